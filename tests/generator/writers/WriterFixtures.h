@@ -1,0 +1,37 @@
+#pragma once
+// Shared helpers of the writer tests: temporary folders, file bytes, golden
+// files and the checks of generated projects by outside tools.
+#include <string>
+
+#include "platform/base/Dialogs.h"
+
+// A fresh folder below /tmp, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    // The folder with its trailing '/'.
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// The date texts of the project and settings files replaced by "<DATE>".
+std::string MaskDates(const std::string& text);
+
+// Compares the file (dates masked) with golden/<name>; with the environment
+// variable NORVALE_UPDATE_GOLDEN=1 the golden file is written instead. An
+// empty result means equal; otherwise it describes the first difference.
+std::string CompareWithGolden(const std::string& file, const std::string& name);
+
+// Runs the outside tools on a generated project: the top-level module (with
+// every other .v of its folder) through Icarus Verilog and Verilator, the
+// settings and timing files through tclsh with stub commands, the report
+// through xmllint. Empty when all accept it; otherwise their output.
+std::string CheckWithTools(const std::string& projectFile);
