@@ -1,0 +1,77 @@
+#pragma once
+// The pin maps of the daughter cards and memory modules. Each fills an empty
+// card connector with exactly one entry per position of the card's connector
+// (see CardBuilder.h), the card's parameters after the connector. Called by
+// TDaughterBoard, which clears the connector first and sets name, description
+// and type afterwards.
+#include <cstdint>
+#include <string>
+
+#include "generator/core/Connector.h"
+
+// 40-pin GPIO default card (cards 1, 54, 55, 56): 36 pins, positions 11, 12,
+// 29, 30 empty. gpioNaming set: GPIO[0]..GPIO[35], all inout; clear:
+// GPIO_CLKIN[0..1] inputs, GPIO_D[0..31] inout, GPIO_CLKOUT[0..1] outputs.
+void BuildGpioDefaultCard(TConnector* pConnector, uint8_t gpioNaming, uint8_t ioStd);
+// The same header named after baseName ("GPIO_0" gives GPIO_0[0]..GPIO_0[35]).
+// A base name over 124 characters would give names over the 128 a pin name
+// holds: it is refused (false) and nothing is appended.
+bool BuildNamedGpioDefaultCard(TConnector* pConnector, const std::string& baseName, uint8_t ioStd);
+void BuildLurvettaGpioDefaultCard(TConnector* pConnector);
+
+// HSMC cards.
+void BuildHsmcDefaultCard(TConnector* pConnector, uint8_t MainBoardId, int port, uint8_t xcvrIoStd, uint8_t ioStd,
+                          uint8_t withXcvr, uint8_t upperCase);
+void BuildHsmcLvdsDefaultCard(TConnector* pConnector, uint8_t lvdsNaming, uint8_t xcvrIoStd, uint8_t lvdsIoStd,
+                              uint8_t ioStd);
+void BuildDviCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildNetCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildWolvariCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildBirrockHsmcCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildUlsprinCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildPrellumHsmcCard(TConnector* pConnector, uint8_t ioStd, uint8_t MainBoardId);
+void BuildPrellumFerriskCard(TConnector* pConnector, uint8_t cameraJ2, uint8_t cameraJ3, uint8_t ioStd,
+                             uint8_t MainBoardId);
+void BuildHsmcDebugCard(TConnector* pConnector, int MainBoardId);
+void BuildHsmcLoopbackCard(TConnector* pConnector, uint8_t withXcvr, uint8_t xcvrIoStd);
+void BuildSfpCard(TConnector* pConnector, uint8_t xcvrIoStd);
+void BuildSdiCard(TConnector* pConnector, uint8_t xcvrIoStd);
+void BuildSataCard(TConnector* pConnector, uint8_t xcvrIoStd, uint8_t i2cIoStd);
+void BuildGendroweCard(TConnector* pConnector, uint8_t xcvrIoStd);
+void BuildFyllwortCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildKettriskCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildVarnoskCard(TConnector* pConnector);
+void BuildHdmiTxCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildHdmiRxCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildCameraLinkReceiverCard(TConnector* pConnector);
+void BuildMistrellCard(TConnector* pConnector);
+void BuildVarnosk2Card(TConnector* pConnector);
+void BuildLvdsCrossoverCard(TConnector* pConnector, uint8_t i2cIoStd);
+void BuildNessaquinCard(TConnector* pConnector);
+
+// Kobrenn cards.
+void BuildHdmiCard(TConnector* pConnector);
+void BuildPrellumKobrennCard(TConnector* pConnector);
+void BuildKobrennLoopbackCard(TConnector* pConnector);
+
+// 40-pin and 80-pin GPIO cards.
+void BuildBirrockGpioCard(TConnector* pConnector, uint8_t ioStd);
+void BuildFerriskCard(TConnector* pConnector, uint8_t ioStd);
+void BuildHudrexaCard(TConnector* pConnector, uint8_t ioStd);
+void BuildOrvimmoFifoCard(TConnector* pConnector, uint8_t ioStd);
+void BuildOrvimmoNativeCard(TConnector* pConnector, uint8_t ioStd);
+void BuildQuombrelCard(TConnector* pConnector, uint8_t ioStd);
+void BuildDrovellinCard(TConnector* pConnector);
+void BuildQuivvelCard(TConnector* pConnector, uint8_t ioStd);
+void BuildQuivvel2Card(TConnector* pConnector, uint8_t ioStd);
+void BuildWystraneCard(TConnector* pConnector);
+void BuildArduinoDigitalCard(TConnector* pConnector);
+
+// FMC card.
+void BuildFmcHpcDefaultCard(TConnector* pConnector, uint8_t ioStd);
+
+// Memory modules.
+void BuildDdr2SodimmCard(TConnector* pConnector, uint8_t Differential, uint8_t IOStandard, uint8_t IOStandard2);
+void BuildDdr3SodimmCard(TConnector* pConnector, uint8_t Differential, uint8_t IOStandard, uint8_t IOStandard2);
+void BuildDdr3SodimmLowerCaseCard(TConnector* pConnector, uint8_t Differential, uint8_t IOStandard,
+                                  uint8_t IOStandard2);
