@@ -1,0 +1,91 @@
+#include "platform/qt/Graphics.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QStringList>
+#include <map>
+
+#include "platform/base/Exception.h"
+#include "platform/base/Resources.h"
+
+namespace {
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::map<std::string, PictureFunction>& Pictures()
+{
+    static std::map<std::string, PictureFunction> pictures;
+    return pictures;
+}
+}  // namespace
+
+QColor ToQColor(TColor color)
+{
+    if (color & 0x80000000u) {
+        QPalette palette = QApplication::palette();
+        switch (color) {
+        case clWindow: return palette.color(QPalette::Base);
+        case clWindowText: return palette.color(QPalette::WindowText);
+        default: return palette.color(QPalette::Button);
+        }
+    }
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QFont ToQFont(const TFont& font)
+{
+    QFont f;
+    QStringList families;
+    if (font.Name != "MS Sans Serif" && font.Name != "Tahoma" && font.Name != "Arial")
+        families << QString::fromStdString(font.Name);
+    // Fonts with the metrics of the Windows sans-serif faces come first.
+    families << "Liberation Sans" << "Arimo" << "Nimbus Sans" << "DejaVu Sans" << "Sans Serif";
+    f.setFamilies(families);
+    f.setStyleHint(QFont::SansSerif);
+    int pixels = font.Height < 0 ? -font.Height : (font.Height * 4 + 2) / 5;
+    f.setPixelSize(pixels > 0 ? pixels : 13);
+    f.setBold(font.Style & fsBold);
+    f.setItalic(font.Style & fsItalic);
+    f.setUnderline(font.Style & fsUnderline);
+    return f;
+}
+
+bool RegisterPicture(const std::string& name, PictureFunction draw)
+{
+    Pictures()[Upper(name)] = std::move(draw);
+    return true;
+}
+
+QImage LoadResourceImage(const std::string& name)
+{
+    if (HasResource(ResourceKind::BITMAP, name)) {
+        ResourceData data = FindResourceData(ResourceKind::BITMAP, name);
+        QImage image = QImage::fromData(data.data, static_cast<int>(data.size));
+        if (image.isNull())
+            throw EResNotFound("Resource " + name + " is no picture");
+        return image;
+    }
+    auto it = Pictures().find(Upper(name));
+    if (it == Pictures().end())
+        throw EResNotFound("Resource " + name + " not found");
+    return it->second();
+}
+
+void TBitmap::LoadFromResourceName(const std::string& name)
+{
+    SetImage(LoadResourceImage(name));
+}
+
+void TBitmap::SetImage(const QImage& image)
+{
+    m_image = image;
+    if (OnChange)
+        OnChange();
+}

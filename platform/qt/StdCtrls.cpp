@@ -1,0 +1,248 @@
+#include "platform/qt/StdCtrls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// A label that fits itself to its text whenever its font changes (its font
+// comes from the parent once it is placed).
+class LabelWidget : public QLabel {
+public:
+    bool autoSize = true;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (autoSize && event->type() == QEvent::FontChange)
+            adjustSize();
+    }
+};
+
+// A list whose double clicks (anywhere in it) are reported after the list
+// has handled them, so the clicked row is already selected.
+class ListWidget : public QListWidget {
+public:
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QListWidget::mouseDoubleClickEvent(event);
+        if (onDoubleClick)
+            onDoubleClick();
+    }
+};
+
+class ComboItems : public TStrings {
+public:
+    explicit ComboItems(QComboBox* combo) : m_combo(combo) {}
+    int Count() const override { return m_combo->count(); }
+    std::string Strings(int index) const override { return S(m_combo->itemText(index)); }
+    void Add(const std::string& text) override { m_combo->addItem(Q(text)); }
+    void Clear() override { m_combo->clear(); }
+
+private:
+    QComboBox* m_combo;
+};
+}  // namespace
+
+// -------------------------------------------------------------------- TButton
+
+TButton::TButton(TComponent* owner) : TControl(owner), m_button(new QPushButton)
+{
+    SetWidget(m_button);
+    m_button->resize(75, 25);
+    m_button->setAutoDefault(false);
+    QObject::connect(m_button, &QPushButton::clicked, [this] { Click(); });
+}
+
+std::string TButton::Caption() const { return S(m_button->text()); }
+void TButton::SetCaption(const std::string& caption) { m_button->setText(Q(caption)); }
+
+// ------------------------------------------------------------------ TCheckBox
+
+TCheckBox::TCheckBox(TComponent* owner) : TControl(owner), m_box(new QCheckBox)
+{
+    SetWidget(m_box);
+    m_box->resize(97, 17);
+    QObject::connect(m_box, &QCheckBox::clicked, [this] { Click(); });
+}
+
+std::string TCheckBox::Caption() const { return S(m_box->text()); }
+void TCheckBox::SetCaption(const std::string& caption) { m_box->setText(Q(caption)); }
+bool TCheckBox::Checked() const { return m_box->isChecked(); }
+
+void TCheckBox::SetChecked(bool checked)
+{
+    if (checked == m_box->isChecked())
+        return;
+    m_box->setChecked(checked);
+    Click();
+}
+
+// --------------------------------------------------------------------- TLabel
+
+TLabel::TLabel(TComponent* owner) : TControl(owner), m_label(new LabelWidget)
+{
+    SetWidget(m_label);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::string TLabel::Caption() const { return S(m_label->text()); }
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    m_label->setText(Q(caption));
+    Fit();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    static_cast<LabelWidget*>(m_label)->autoSize = autoSize;
+    Fit();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    Qt::Alignment horizontal = alignment == taCenter ? Qt::AlignHCenter
+                               : alignment == taRightJustify ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+    m_label->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void TLabel::Fit()
+{
+    if (m_autoSize)
+        m_label->adjustSize();
+}
+
+// ---------------------------------------------------------------------- TEdit
+
+TEdit::TEdit(TComponent* owner) : TControl(owner), m_edit(new QLineEdit)
+{
+    SetWidget(m_edit);
+    m_edit->resize(121, 21);
+    QObject::connect(m_edit, &QLineEdit::textChanged, [this] { FireChange(); });
+}
+
+std::string TEdit::Text() const { return S(m_edit->text()); }
+void TEdit::SetText(const std::string& text) { m_edit->setText(Q(text)); }
+
+void TEdit::SetMaxLength(int length)
+{
+    m_maxLength = length;
+    m_edit->setMaxLength(length > 0 ? length : 32767);
+}
+
+// ------------------------------------------------------------------ TComboBox
+
+TComboBox::TComboBox(TComponent* owner)
+    : TControl(owner), m_combo(new QComboBox), m_items(std::make_unique<ComboItems>(m_combo))
+{
+    SetWidget(m_combo);
+    m_combo->setEditable(false);  // a drop-down list
+    m_combo->resize(145, 21);
+    m_combo->setMaxVisibleItems(m_dropDownCount);
+    // activated: only a row the user picked.
+    QObject::connect(m_combo, &QComboBox::activated, [this] {
+        Click();
+        FireChange();
+    });
+}
+
+TComboBox::~TComboBox() = default;
+
+int TComboBox::ItemIndex() const { return m_combo->currentIndex(); }
+void TComboBox::SetItemIndex(int index) { m_combo->setCurrentIndex(index); }
+std::string TComboBox::Text() const { return S(m_combo->currentText()); }
+
+void TComboBox::SetDropDownCount(int count)
+{
+    m_dropDownCount = count;
+    m_combo->setMaxVisibleItems(count > 0 ? count : 1);
+}
+
+// ------------------------------------------------------------------- TListBox
+
+class TListBox::ItemList : public TStrings {
+public:
+    explicit ItemList(TListBox* owner) : m_owner(owner) {}
+    int Count() const override { return m_owner->m_list->count(); }
+    std::string Strings(int index) const override
+    {
+        QListWidgetItem* item = m_owner->m_list->item(index);
+        return item ? S(item->text()) : std::string();
+    }
+    void Add(const std::string& text) override
+    {
+        auto* item = new QListWidgetItem(Q(text));
+        item->setSizeHint(QSize(1, m_owner->m_itemHeight));
+        m_owner->m_settingIndex = true;
+        m_owner->m_list->addItem(item);
+        m_owner->m_settingIndex = false;
+    }
+    void Clear() override
+    {
+        m_owner->m_settingIndex = true;
+        m_owner->m_list->clear();
+        m_owner->m_settingIndex = false;
+    }
+
+private:
+    TListBox* m_owner;
+};
+
+TListBox::TListBox(TComponent* owner)
+    : TControl(owner), m_list(new ListWidget), m_items(std::make_unique<ItemList>(this))
+{
+    SetWidget(m_list);
+    m_list->resize(121, 97);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(m_list, &QListWidget::currentRowChanged, [this] {
+        if (!m_settingIndex)
+            Click();
+    });
+    static_cast<ListWidget*>(m_list)->onDoubleClick = [this] { FireDblClick(); };
+}
+
+TListBox::~TListBox() = default;
+
+int TListBox::ItemIndex() const { return m_list->currentRow(); }
+
+void TListBox::SetItemIndex(int index)
+{
+    m_settingIndex = true;
+    m_list->setCurrentRow(index);
+    m_settingIndex = false;
+}
+
+void TListBox::SetItemHeight(int height)
+{
+    m_itemHeight = height;
+    for (int i = 0; i < m_list->count(); ++i)
+        m_list->item(i)->setSizeHint(QSize(1, height));
+}
+
+// ------------------------------------------------------------------ TGroupBox
+
+TGroupBox::TGroupBox(TComponent* owner) : TControl(owner)
+{
+    auto* box = new QGroupBox;
+    SetWidget(box);
+    box->resize(185, 105);
+}
+
+std::string TGroupBox::Caption() const { return S(static_cast<QGroupBox*>(Widget())->title()); }
+void TGroupBox::SetCaption(const std::string& caption) { static_cast<QGroupBox*>(Widget())->setTitle(Q(caption)); }

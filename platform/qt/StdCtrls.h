@@ -1,0 +1,121 @@
+#pragma once
+// Standard controls: TButton, TCheckBox, TComboBox, TEdit, TLabel, TListBox,
+// TGroupBox.
+//
+// Events follow the class library: a combo box raises OnClick and then
+// OnChange only when the user picks a row, a list box raises OnClick when the
+// user moves the selection (mouse or keys) and OnDblClick on a double click;
+// rows set by code (SetItemIndex) raise nothing. Setting a check box's state
+// by code raises OnClick when the state changes, as a user's click would.
+#include <memory>
+#include <string>
+
+#include "platform/qt/Controls.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class TButton : public TControl {
+public:
+    explicit TButton(TComponent* owner);
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
+    // The form's default button: Enter on the form clicks it.
+    bool Default() const { return m_default; }
+    void SetDefault(bool value) { m_default = value; }
+
+private:
+    QPushButton* m_button;
+    bool m_default = false;
+};
+
+class TCheckBox : public TControl {
+public:
+    explicit TCheckBox(TComponent* owner);
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
+    bool Checked() const;
+    void SetChecked(bool checked);
+
+private:
+    QCheckBox* m_box;
+};
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* owner);
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
+    // With AutoSize (the default) the label takes the size of its text.
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool autoSize);
+    void SetAlignment(TAlignment alignment);
+
+private:
+    void Fit();
+    QLabel* m_label;
+    bool m_autoSize = true;
+};
+
+class TEdit : public TControl {
+public:
+    explicit TEdit(TComponent* owner);
+    std::string Text() const;
+    void SetText(const std::string& text);
+    // 0: no limit.
+    int MaxLength() const { return m_maxLength; }
+    void SetMaxLength(int length);
+
+private:
+    QLineEdit* m_edit;
+    int m_maxLength = 0;
+};
+
+class TComboBox : public TControl {
+public:
+    explicit TComboBox(TComponent* owner);
+    ~TComboBox() override;
+    TStrings* Items() { return m_items.get(); }
+    int ItemIndex() const;
+    void SetItemIndex(int index);  // raises no event
+    std::string Text() const;
+    int DropDownCount() const { return m_dropDownCount; }
+    void SetDropDownCount(int count);
+
+private:
+    QComboBox* m_combo;
+    std::unique_ptr<TStrings> m_items;
+    int m_dropDownCount = 8;
+};
+
+class TListBox : public TControl {
+public:
+    explicit TListBox(TComponent* owner);
+    ~TListBox() override;
+    TStrings* Items() { return m_items.get(); }
+    int ItemIndex() const;
+    void SetItemIndex(int index);  // raises no event
+    int ItemHeight() const { return m_itemHeight; }
+    void SetItemHeight(int height);
+
+private:
+    class ItemList;
+    QListWidget* m_list;
+    std::unique_ptr<TStrings> m_items;
+    int m_itemHeight = 13;
+    bool m_settingIndex = false;
+};
+
+// Children of a group box are placed relative to its top-left corner.
+class TGroupBox : public TControl {
+public:
+    explicit TGroupBox(TComponent* owner);
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
+};
