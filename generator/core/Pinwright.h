@@ -1,0 +1,42 @@
+#pragma once
+// TPinwright: writes the Quartus project of a filled board model: project
+// file (.qpf), settings (.qsf), top-level module (.v), the board's controller
+// modules, timing constraints (.sdc) and the HTML pin report (.htm). Each file
+// is composed in memory and written in one piece, 8-bit with "\r\n" line ends.
+#include <ctime>
+#include <string>
+
+class TMainBoard;
+
+class TPinwright {
+public:
+    // Runs the steps in order, each only when every earlier one succeeded;
+    // FileName is the project file (.qpf), every other file name is it with
+    // another extension. Files of earlier steps stay when a later one fails.
+    bool Build(TMainBoard* pBoard, const std::string& FileName);
+
+    // Refuses, with an error box and before anything is written, a board
+    // whose pin names cannot all become ports of the top-level module.
+    bool CheckPinNames(TMainBoard* pBoard);
+    bool WriteQpf(const std::string& FileName);
+    bool WriteQsf(TMainBoard* pBoard, const std::string& FileName);
+    bool WriteVerilog(TMainBoard* pBoard, const std::string& FileName);
+    // Writes the board's Verilog controller modules into Folder (ending with
+    // '/'); "Failed to export verilog IP" on failure.
+    bool ExportVerilogIp(TMainBoard* pBoard, const std::string& Folder);
+    bool ExportResource(const std::string& FileName, const std::string& ResourceName);
+    bool WriteSdc(TMainBoard* pBoard, const std::string& FileName);
+    // Fails silently; the page shows its own failure box.
+    bool WriteHtml(TMainBoard* pBoard, const std::string& FileName);
+
+    // Board-specific blocks of the timing file; empty for boards without one.
+    void SdcBoardClocks(TMainBoard* pBoard, std::string& Text);
+    void SdcJtagClock(TMainBoard* pBoard, std::string& Text);
+    void SdcInputDelay(TMainBoard* pBoard, std::string& Text);
+    void SdcOutputDelay(TMainBoard* pBoard, std::string& Text);
+};
+
+// Date texts of the project and settings files, always with English month
+// names: "14:05:09 March 07, 2015" and "14:05:09 MARCH 07,2015".
+std::string ProjectDateText(const std::tm& Time);
+std::string CreationDateText(const std::tm& Time);
