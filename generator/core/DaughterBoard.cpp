@@ -3,22 +3,9 @@
 #include "generator/cards/CardMaps.h"
 #include "platform/base/Assert.h"
 
-namespace {
-
-// Settings of a card build that depend on the main board.
-struct BoardSettings {
-    uint8_t xcvrIoStd = IO_STD_PCML_1V5;  // transceiver pins
-    uint8_t gpioIoStd = IO_STD_3V3_LVTTL; // GPIO cards (from the caller)
-    uint8_t hsmcIoStd = IO_STD_2V5;       // HSMC cards with a board-dependent standard
-    uint8_t lvdsNaming = 0;
-    uint8_t gpioNaming = 1;
-    uint8_t upperCase = 0;                // default HSMC cards without transceivers
-};
-
-BoardSettings SettingsFor(uint8_t MainBoardId, uint8_t IOStandard)
+DaughterBuildSettings DaughterBuildSettingsFor(uint8_t MainBoardId, uint8_t IOStandard)
 {
-    BoardSettings s;
-    s.gpioIoStd = IOStandard;
+    DaughterBuildSettings s{IO_STD_PCML_1V5, IOStandard, IO_STD_2V5, 0, 1, 0};
     switch (MainBoardId) {
     case MAINBOARD_FENNORAL_X2:
     case MAINBOARD_FENNORAL_X1:
@@ -66,8 +53,6 @@ BoardSettings SettingsFor(uint8_t MainBoardId, uint8_t IOStandard)
     return s;
 }
 
-}  // namespace
-
 void MissingPinMap()
 {
     ASSERT_ALWAYS(0);
@@ -86,7 +71,7 @@ TDaughterBoard::TDaughterBoard() : TConnector(std::string(), std::string(), CONN
 bool TDaughterBoard::Build(uint8_t BoardId, uint8_t MainBoardId, int Port, uint8_t IOStandard,
                            const std::string& GpioName)
 {
-    const BoardSettings s = SettingsFor(MainBoardId, IOStandard);
+    const DaughterBuildSettings s = DaughterBuildSettingsFor(MainBoardId, IOStandard);
     ClearPins();
 
     bool built = true;

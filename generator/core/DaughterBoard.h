@@ -109,6 +109,18 @@ uint8_t BoardIOStandard(int BoardId);
 // Name of the card's picture resource (80 x 80 bitmap), empty when it has none.
 std::string DaughterBitmapName(uint8_t DaughterId);
 
+// Settings of a card build that depend on the main board (and, for the GPIO
+// cards, on the caller's I/O standard).
+struct DaughterBuildSettings {
+    uint8_t xcvrIoStd;   // transceiver pins: 34, or 33 on boards 7, 8, 12
+    uint8_t gpioIoStd;   // GPIO cards: the caller's standard, or 37 on boards 7, 8, 9, 12
+    uint8_t hsmcIoStd;   // HSMC cards taking the board's standard: 6, or 3 on board 8
+    uint8_t lvdsNaming;  // paired naming of the HSMC LVDS card: boards 8, 12
+    uint8_t gpioNaming;  // GPIO[n] naming: all boards but 1, 2, 4, 6
+    uint8_t upperCase;   // upper-case default HSMC cards: boards 5, 13, 14, 19, 20
+};
+DaughterBuildSettings DaughterBuildSettingsFor(uint8_t MainBoardId, uint8_t IOStandard);
+
 class TDaughterBoard : public TConnector {
 public:
     TDaughterBoard();
