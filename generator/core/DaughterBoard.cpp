@@ -158,31 +158,29 @@ bool TDaughterBoard::Build(uint8_t BoardId, uint8_t MainBoardId, int Port, uint8
     return true;
 }
 
-void TDaughterBoard::BuildDdr2Sodimm(uint8_t Differential, uint8_t IOStandard, uint8_t IOStandard2)
+void TDaughterBoard::BuildMemoryModule(uint8_t BoardId, MemoryModuleMap Map, uint8_t Differential,
+                                       uint8_t IOStandard, uint8_t IOStandard2)
 {
     ClearPins();
-    SetName(BoardName(DAUGHTER_DDR2_SODIMM));
-    SetDescription(BoardDescription(DAUGHTER_DDR2_SODIMM));
-    BuildDdr2SodimmCard(this, Differential, IOStandard, IOStandard2);
-    SetType(BoardConnectorType(DAUGHTER_DDR2_SODIMM));
+    SetName(BoardName(BoardId));
+    SetDescription(BoardDescription(BoardId));
+    Map(this, Differential, IOStandard, IOStandard2);
+    SetType(BoardConnectorType(BoardId));
+}
+
+void TDaughterBoard::BuildDdr2Sodimm(uint8_t Differential, uint8_t IOStandard, uint8_t IOStandard2)
+{
+    BuildMemoryModule(DAUGHTER_DDR2_SODIMM, BuildDdr2SodimmCard, Differential, IOStandard, IOStandard2);
 }
 
 void TDaughterBoard::BuildDdr3Sodimm(uint8_t Differential, uint8_t IOStandard, uint8_t IOStandard2)
 {
-    ClearPins();
-    SetName(BoardName(DAUGHTER_DDR3_SODIMM));
-    SetDescription(BoardDescription(DAUGHTER_DDR3_SODIMM));
-    BuildDdr3SodimmCard(this, Differential, IOStandard, IOStandard2);
-    SetType(BoardConnectorType(DAUGHTER_DDR3_SODIMM));
+    BuildMemoryModule(DAUGHTER_DDR3_SODIMM, BuildDdr3SodimmCard, Differential, IOStandard, IOStandard2);
 }
 
 void TDaughterBoard::BuildDdr3SodimmLowerCase(uint8_t Differential, uint8_t IOStandard, uint8_t IOStandard2)
 {
-    ClearPins();
-    SetName(BoardName(DAUGHTER_DDR3_SODIMM));
-    SetDescription(BoardDescription(DAUGHTER_DDR3_SODIMM));
-    BuildDdr3SodimmLowerCaseCard(this, Differential, IOStandard, IOStandard2);
-    SetType(BoardConnectorType(DAUGHTER_DDR3_SODIMM));
+    BuildMemoryModule(DAUGHTER_DDR3_SODIMM, BuildDdr3SodimmLowerCaseCard, Differential, IOStandard, IOStandard2);
 }
 
 void TDaughterBoard::MergePin(const TPin& Card, TPin& Master, const std::string& PrefixName) const

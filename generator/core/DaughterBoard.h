@@ -146,6 +146,9 @@ public:
     bool UpdateMasterConnector(TConnector* pMasterConn, const std::string& PrefixName);
 
 private:
+    using MemoryModuleMap = void (*)(TConnector*, uint8_t, uint8_t, uint8_t);
+    void BuildMemoryModule(uint8_t BoardId, MemoryModuleMap Map, uint8_t Differential, uint8_t IOStandard,
+                           uint8_t IOStandard2);
     void MergePin(const TPin& Card, TPin& Master, const std::string& PrefixName) const;
 };
 

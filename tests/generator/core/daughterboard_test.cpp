@@ -132,6 +132,10 @@ TEST_F(DaughterBoardTest, CardsWithoutAMapFailTheirCheck)
         EXPECT_CONSISTENCY_FAILURE(card.Build(static_cast<uint8_t>(c.card), static_cast<uint8_t>(c.board), 0, 8),
                                    "DaughterBoard");
     }
+    TDaughterBoard module;
+    EXPECT_CONSISTENCY_FAILURE(module.BuildDdr2Sodimm(1, 3, 3), "DaughterBoard");
+    EXPECT_CONSISTENCY_FAILURE(module.BuildDdr3Sodimm(1, 0, 0), "DaughterBoard");
+    EXPECT_CONSISTENCY_FAILURE(module.BuildDdr3SodimmLowerCase(1, 0, 0), "DaughterBoard");
 }
 
 TEST_F(DaughterBoardTest, Card1OnTheTressolinHeader)
