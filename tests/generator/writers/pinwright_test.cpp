@@ -12,6 +12,7 @@
 #include "generator/core/Pinwright.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Paths.h"
+#include "platform/base/System.h"
 #include "tests/generator/writers/WriterFixtures.h"
 
 namespace {
@@ -166,4 +167,205 @@ TEST(PinReport, EscapesMarkupAndHidesDollarPinsOnTypedConnectors)
          })
         EXPECT_NE(html.find(expected), std::string::npos) << expected;
     EXPECT_EQ(CheckWithTools(tmp.Path() + "report.qpf"), "");  // only the report exists
+}
+
+TEST(Pinwright, UnwritableFolderReportsOnceAndStops)
+{
+    TempFolder tmp;
+    WriteFile(tmp.Path() + "plain", "x");  // a file where the project folder should be
+    TMainBoard board;
+    BuildMixedBoard(board);
+    ScopedDialogScript dialogs;
+    EXPECT_FALSE(TPinwright().Build(&board, tmp.Path() + "plain/demo.qpf"));
+    ASSERT_EQ(dialogs.Log().size(), 2u);
+    EXPECT_EQ(dialogs.Log()[0].kind, ScriptedDialogs::Shown::ExceptionDisplay);  // the reason first
+    EXPECT_NE(dialogs.Log()[0].text.find("plain/demo.qpf"), std::string::npos);
+    EXPECT_EQ(dialogs.Log()[1].kind, ScriptedDialogs::Shown::Message);
+    EXPECT_EQ(dialogs.Log()[1].type, mtError);
+    EXPECT_EQ(dialogs.Log()[1].text, "Failed to create file demo.qpf");
+}
+
+TEST(Pinwright, FailedStepKeepsEarlierFilesAndStopsTheBuild)
+{
+    TempFolder tmp;
+    TMainBoard board;
+    BuildMixedBoard(board);
+    ForceDirectories(tmp.Path() + "demo.v");  // a folder where the top-level file goes
+    ScopedDialogScript dialogs;
+    EXPECT_FALSE(TPinwright().Build(&board, tmp.Path() + "demo.qpf"));
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Failed to create file demo.v"});
+    EXPECT_TRUE(FileExists(tmp.Path() + "demo.qpf"));
+    EXPECT_TRUE(FileExists(tmp.Path() + "demo.qsf"));
+    EXPECT_FALSE(FileExists(tmp.Path() + "demo.sdc"));
+    EXPECT_FALSE(FileExists(tmp.Path() + "demo.htm"));
+
+    // The pin report fails without a message of its own.
+    TempFolder other;
+    ForceDirectories(other.Path() + "demo.htm");
+    dialogs.Clear();
+    EXPECT_FALSE(TPinwright().Build(&board, other.Path() + "demo.qpf"));
+    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_TRUE(FileExists(other.Path() + "demo.sdc"));
+}
+
+TEST(Pinwright, DatesAreEnglishWhateverTheLocale)
+{
+    std::tm time{};
+    time.tm_year = 2015 - 1900;
+    time.tm_mon = 2;
+    time.tm_mday = 7;
+    time.tm_hour = 14;
+    time.tm_min = 5;
+    time.tm_sec = 9;
+    EXPECT_EQ(ProjectDateText(time), "14:05:09 March 07, 2015");
+    EXPECT_EQ(CreationDateText(time), "14:05:09 MARCH 07,2015");
+    time.tm_mon = 11;
+    time.tm_mday = 31;
+    time.tm_hour = 0;
+    EXPECT_EQ(ProjectDateText(time), "00:05:09 December 31, 2015");
+
+    // A German user: month names, time separator and decimal point stay.
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    TempFolder tmp;
+    TMainBoard board;
+    BuildMixedBoard(board);
+    ScopedDialogScript dialogs;
+    const bool built = TPinwright().Build(&board, tmp.Path() + "demo.qpf");
+    std::setlocale(LC_ALL, saved.c_str());
+    ASSERT_TRUE(built);
+    const std::string months = "(January|February|March|April|May|June|July|August|September|October|November|December)";
+    std::string upper = months;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(std::regex_search(ReadFile(tmp.Path() + "demo.qpf"),
+                                  std::regex("DATE = \"[0-9]{2}:[0-9]{2}:[0-9]{2} " + months + " [0-9]{2}, [0-9]{4}\"")));
+    EXPECT_TRUE(std::regex_search(ReadFile(tmp.Path() + "demo.qsf"),
+                                  std::regex("CREATION_TIME_DATE \"[0-9]{2}:[0-9]{2}:[0-9]{2} " + upper + " [0-9]{2},[0-9]{4}\"")));
+    EXPECT_NE(ReadFile(tmp.Path() + "demo.sdc").find("-period 20.000ns"), std::string::npos);
+}
+
+TEST(Pinwright, PinNamesThatCannotBecomePortsStopTheBuildBeforeAnyFile)
+{
+    struct Case {
+        const char* what;
+        void (*build)(TMainBoard&);
+        const char* message;
+    } cases[] = {
+        {"bracketed prefix in front of card names",
+         [](TMainBoard& b) {
+             AddConnector(b, "GPIO_0", "GPIO_0 connect to Card", CONNECTOR_GPIO40,
+                          {{"X[1]CLK", "A1", PIN_DIR_INPUT}, {"X[1]DATA", "A2", PIN_DIR_INOUT}});
+         },
+         "The pin name \"X[1]CLK\" of connector GPIO_0 has unpaired or misplaced brackets."},
+        {"bus of mixed directions",
+         [](TMainBoard& b) {
+             AddConnector(b, "GPIO_0", "", CONNECTOR_GPIO40,
+                          {{"X[0]", "A1", PIN_DIR_INPUT}, {"X[1]", "A2", PIN_DIR_INPUT}, {"X[2]", "A3", PIN_DIR_INOUT}});
+         },
+         "Connector X[2]:2 has an unmathced pin direction"},
+        {"the same port in two connectors",
+         [](TMainBoard& b) {
+             AddConnector(b, "GPIO_0", "", CONNECTOR_GPIO40, {{"A_LED[0]", "A1"}});
+             AddConnector(b, "GPIO_1", "", CONNECTOR_GPIO40, {{"A_led[1]", "B1"}});
+         },
+         "Connectors GPIO_0 and GPIO_1 both have a port named A_led."},
+        {"a name longer than a pin holds",
+         [](TMainBoard& b) {
+             const std::string name = std::string(125, 'P') + "CLK_X";
+             AddConnector(b, "GPIO_0", "", CONNECTOR_GPIO40, {{name.c_str(), "A1", PIN_DIR_INPUT}});
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        TMainBoard board;
+        SetDevice(board, MAINBOARD_TRESSOLIN);
+        c.build(board);
+        ScopedDialogScript dialogs;
+        const unsigned beeps = BeepCount();
+        EXPECT_FALSE(TPinwright().Build(&board, tmp.Path() + "demo.qpf"));
+        const std::vector<std::string> texts = dialogs.MessageTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        if (c.message)
+            EXPECT_EQ(texts[0], c.message);
+        else
+            EXPECT_EQ(texts[0], TMainBoard::OverlongPinTextMessage(*board.FindOverlongPinText()));
+        EXPECT_EQ(dialogs.Log()[0].type, mtError);
+        if (std::strstr(texts[0].c_str(), "unmathced")) {
+            EXPECT_EQ(BeepCount(), beeps + 1);
+        }
+        for (const char* ext : kExtensions)
+            EXPECT_FALSE(FileExists(tmp.Path() + "demo" + ext)) << ext;
+    }
+}
+
+TEST(Pinwright, SettingsNameTheTimingFileAsItIsWritten)
+{
+    TempFolder tmp;
+    TMainBoard board;
+    BuildEmptyBoard(board);
+    board.m_nSpeedGrade = 8;  // no text: the number is written
+    ScopedDialogScript dialogs;
+    ASSERT_TRUE(TPinwright().Build(&board, tmp.Path() + "Demo.qpf"));
+    const std::string qsf = ReadFile(tmp.Path() + "Demo.qsf");
+    EXPECT_NE(qsf.find("set_global_assignment -name SDC_FILE Demo.sdc\r\n"), std::string::npos);
+    EXPECT_TRUE(FileExists(tmp.Path() + "Demo.sdc"));
+    EXPECT_NE(qsf.find("DEVICE_FILTER_SPEED_GRADE 8\r\n"), std::string::npos);
+    EXPECT_EQ(qsf.find("DEVICE_FILTER_PACKAGE"), std::string::npos);
+    EXPECT_EQ(qsf.find("DEVICE_FILTER_PIN_COUNT"), std::string::npos);
+}
+
+TEST(TimingFile, BoardBlocksFollowTheBoardAndItsRecord)
+{
+    TPinwright writer;
+    std::string clocks, jtag, in, out;
+    auto blocks = [&](TMainBoard& b) {
+        writer.SdcBoardClocks(&b, clocks);
+        writer.SdcJtagClock(&b, jtag);
+        writer.SdcInputDelay(&b, in);
+        writer.SdcOutputDelay(&b, out);
+    };
+    TMainBoard feluvra;
+    feluvra.m_BoardId = MAINBOARD_FELUVRA;
+    feluvra.m_FeluvraConfig.bAudio = 1;
+    feluvra.m_FeluvraConfig.bVideoIn = 1;
+    blocks(feluvra);
+    EXPECT_EQ(clocks,
+              "create_clock -period \"27 MHz\"  -name tv_27m [get_ports TD_CLK27]\r\n"
+              "# AUDIO : 48kHz 384fs 32-bit data\r\n"
+              "create_clock -period \"18.432 MHz\" -name clk_audxck [get_ports AUD_XCK]\r\n"
+              "create_clock -period \"1.536 MHz\" -name clk_audbck [get_ports AUD_BCLK]\r\n"
+              "\r\n");
+    EXPECT_EQ(jtag.substr(0, 53), "# for enhancing USB BlasterII to be reliable, 25MHz\r\n");
+    EXPECT_EQ(in, "");
+    EXPECT_EQ(out, "");
+
+    TMainBoard ambrivel;
+    ambrivel.m_BoardId = MAINBOARD_AMBRIVEL;
+    blocks(ambrivel);
+    EXPECT_EQ(clocks, "");
+    EXPECT_EQ(jtag.substr(jtag.size() - 81),
+              "set_output_delay -clock altera_reserved_tck 3 [get_ports altera_reserved_tdo]\r\n\r\n");
+
+    TMainBoard tressolin;
+    tressolin.m_BoardId = MAINBOARD_TRESSOLIN;
+    blocks(tressolin);
+    EXPECT_EQ(clocks + jtag + in + out, "");
+    tressolin.m_TressolinConfig.bVGA = 1;
+    blocks(tressolin);
+    EXPECT_EQ(clocks.substr(clocks.size() - 70),
+              "create_clock -period \"108.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n\r\n");
+    EXPECT_EQ(jtag + in + out, "");
+
+    TMainBoard onquerel;
+    onquerel.m_BoardId = MAINBOARD_ONQUEREL;
+    onquerel.m_OnquerelConfig.bVGA = 1;  // VGA alone: the comment and the VGA lines only
+    blocks(onquerel);
+    EXPECT_EQ(in, "");
+    EXPECT_EQ(out.substr(0, 74), "# max : Board Delay (Data) - Board Delay (Clock) + tsu (External Device)\r\n");
+    EXPECT_EQ(out.find("clk_dram"), std::string::npos);
+    EXPECT_EQ(out.substr(out.size() - 2), "\r\n");
 }
