@@ -1,0 +1,459 @@
+#include "generator/resources/pictures/BoardPictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/Graphics.h"
+
+// Each picture is a plain drawing of a board seen from above: the board
+// outline in its solder-mask colour, mounting holes, the FPGA in the middle,
+// memories beside it, expansion connectors at the edges, the I/O jacks along
+// the top and the user controls (LEDs, 7-segment digits, switches, keys) at
+// the bottom left. A board's picture follows from its parts list, so boards
+// with different parts look different. The background is white, the colour
+// the selector treats as transparent.
+namespace {
+enum Kind {
+    Fpga, Chip, Sodimm, Gpio, Hsmc, Fmc, Kobrenn, Leds, Seg7, Switches, Keys, Lcd,
+    Jack, Usb, Ethernet, Vga, Hdmi, Audio, SdCard, Ps2, Sma, Power, Osc, Fan,
+};
+
+struct Part {
+    Kind kind;
+    int x, y, w, h;
+    const char* label = "";
+    int count = 0;  // LEDs, digits, switches, keys, pins
+};
+
+struct Board {
+    const char* title;
+    QColor mask;
+    QSize size;  // picture size
+    QRect outline;  // the board's edge within the picture
+    std::vector<Part> parts;
+};
+
+const QColor kCopper(214, 178, 92);
+const QColor kChip(38, 38, 42);
+const QColor kMetal(190, 194, 200);
+const QColor kHeader(30, 30, 30);
+const QColor kSilk(245, 245, 240);
+
+void DrawChip(QPainter& p, const QRect& r, const char* label, bool pins)
+{
+    if (pins) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kMetal);
+        for (int i = r.left() + 4; i < r.right() - 2; i += 4) {
+            p.drawRect(i, r.top() - 3, 2, 3);
+            p.drawRect(i, r.bottom() + 1, 2, 3);
+        }
+        for (int i = r.top() + 4; i < r.bottom() - 2; i += 4) {
+            p.drawRect(r.left() - 3, i, 3, 2);
+            p.drawRect(r.right() + 1, i, 3, 2);
+        }
+    }
+    p.setPen(QPen(QColor(70, 70, 76), 1));
+    p.setBrush(kChip);
+    p.drawRect(r);
+    if (*label) {
+        p.setPen(QColor(200, 200, 205));
+        QFont f = p.font();
+        f.setPixelSize(std::clamp(r.height() / 4, 7, 12));
+        p.setFont(f);
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, label);
+    }
+}
+
+void DrawPins(QPainter& p, const QRect& r, bool vertical)
+{
+    // A two-row pin header or connector body with its pins.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(kHeader);
+    p.drawRect(r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCopper);
+    int length = vertical ? r.height() : r.width();
+    for (int i = 3; i + 2 < length; i += 5) {
+        if (vertical) {
+            p.drawRect(r.left() + 2, r.top() + i, 2, 2);
+            p.drawRect(r.right() - 3, r.top() + i, 2, 2);
+        } else {
+            p.drawRect(r.left() + i, r.top() + 2, 2, 2);
+            p.drawRect(r.left() + i, r.bottom() - 3, 2, 2);
+        }
+    }
+}
+
+void DrawLabel(QPainter& p, const QRect& r, const char* text, int flags = Qt::AlignCenter)
+{
+    if (!*text)
+        return;
+    QFont f = p.font();
+    f.setPixelSize(9);
+    f.setBold(false);
+    p.setFont(f);
+    p.setPen(kSilk);
+    p.drawText(r, flags, text);
+}
+
+void DrawPart(QPainter& p, const Part& part)
+{
+    QRect r(part.x, part.y, part.w, part.h);
+    bool vertical = r.height() > r.width();
+    switch (part.kind) {
+    case Fpga:
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 150, 150));
+        p.drawRect(r.adjusted(-3, -3, 3, 3));
+        DrawChip(p, r, part.label, false);
+        p.setBrush(QColor(90, 90, 96));
+        p.drawEllipse(r.left() + 4, r.top() + 4, 5, 5);
+        break;
+    case Chip:
+        DrawChip(p, r, part.label, true);
+        break;
+    case Osc:
+        p.setPen(QPen(QColor(120, 120, 120), 1));
+        p.setBrush(kMetal);
+        p.drawRoundedRect(r, 3, 3);
+        break;
+    case Sodimm:
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(232, 228, 215));
+        p.drawRect(r);
+        p.setBrush(QColor(40, 110, 60));
+        p.drawRect(r.adjusted(4, 4, -4, -4));
+        DrawLabel(p, r, part.label);
+        break;
+    case Gpio:
+    case Kobrenn:
+        DrawPins(p, r, vertical);
+        break;
+    case Hsmc:
+    case Fmc:
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(part.kind == Hsmc ? QColor(235, 235, 235) : QColor(60, 60, 60));
+        p.drawRect(r);
+        p.setBrush(part.kind == Hsmc ? QColor(70, 70, 70) : QColor(200, 180, 90));
+        p.drawRect(r.adjusted(3, r.height() / 3, -3, -r.height() / 3));
+        break;
+    case Leds:
+        for (int i = 0; i < part.count; ++i) {
+            int step = part.w / std::max(part.count, 1);
+            p.setPen(Qt::NoPen);
+            p.setBrush(i % 3 == 0 ? QColor(230, 60, 50) : QColor(120, 210, 90));
+            p.drawRect(r.left() + i * step + 1, r.top(), std::max(step - 3, 2), r.height());
+        }
+        break;
+    case Seg7: {
+        int step = part.w / std::max(part.count, 1);
+        QFont f = p.font();
+        f.setPixelSize(std::max(r.height() - 6, 8));
+        f.setBold(true);
+        for (int i = 0; i < part.count; ++i) {
+            QRect d(r.left() + i * step, r.top(), step - 2, r.height());
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(25, 25, 25));
+            p.drawRect(d);
+            p.setPen(QColor(235, 70, 60));
+            p.setFont(f);
+            p.drawText(d, Qt::AlignCenter, "8");
+        }
+        break;
+    }
+    case Switches:
+    case Keys: {
+        int step = part.w / std::max(part.count, 1);
+        for (int i = 0; i < part.count; ++i) {
+            QRect s(r.left() + i * step + 1, r.top(), std::max(step - 3, 3), r.height());
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(part.kind == Keys ? QColor(60, 60, 60) : QColor(30, 30, 30));
+            p.drawRect(s);
+            p.setBrush(part.kind == Keys ? QColor(210, 210, 210) : QColor(235, 235, 235));
+            if (part.kind == Keys)
+                p.drawEllipse(s.adjusted(2, 2, -2, -2));
+            else
+                p.drawRect(s.left() + 1, s.top() + 1, s.width() - 2, s.height() / 2);
+        }
+        break;
+    }
+    case Lcd:
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(20, 20, 20));
+        p.drawRect(r);
+        p.setBrush(QColor(120, 170, 80));
+        p.drawRect(r.adjusted(4, 4, -4, -4));
+        break;
+    case Jack:
+    case Power:
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(25, 25, 25));
+        p.drawRect(r);
+        p.setBrush(QColor(90, 90, 90));
+        p.drawEllipse(r.center(), r.width() / 4, r.width() / 4);
+        break;
+    case Usb:
+    case Ethernet:
+    case Hdmi:
+    case Vga:
+    case Ps2:
+    case SdCard:
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.setBrush(part.kind == Vga ? QColor(40, 70, 160) : part.kind == Ps2 ? QColor(120, 70, 150) : kMetal);
+        p.drawRect(r);
+        p.setBrush(part.kind == Ethernet ? QColor(60, 60, 60) : QColor(30, 30, 30));
+        p.drawRect(r.adjusted(r.width() / 5, r.height() / 4, -r.width() / 5, -r.height() / 4));
+        break;
+    case Audio:
+        for (int i = 0; i < std::max(part.count, 1); ++i) {
+            QRect j(r.left() + i * (r.width() / std::max(part.count, 1)), r.top(), r.width() / std::max(part.count, 1) - 2, r.height());
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(i == 0 ? QColor(90, 160, 220) : i == 1 ? QColor(120, 200, 100) : QColor(230, 140, 170));
+            p.drawRect(j);
+            p.setBrush(QColor(30, 30, 30));
+            p.drawEllipse(j.center(), 3, 3);
+        }
+        break;
+    case Sma:
+        p.setPen(QPen(QColor(120, 100, 40), 1));
+        p.setBrush(QColor(220, 190, 90));
+        p.drawEllipse(r);
+        break;
+    case Fan:
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(45, 45, 50));
+        p.drawRect(r);
+        p.setBrush(QColor(80, 80, 88));
+        p.drawEllipse(r.adjusted(3, 3, -3, -3));
+        break;
+    }
+    if (part.kind != Fpga && part.kind != Chip && part.kind != Sodimm && *part.label) {
+        QRect text = vertical ? QRect(r.left() - 30, r.bottom() + 1, r.width() + 60, 11)
+                              : QRect(r.left(), r.bottom() + 1, r.width(), 11);
+        DrawLabel(p, text, part.label);
+    }
+}
+
+QImage DrawBoard(const Board& board)
+{
+    QImage image(board.size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Board edge and solder mask.
+    p.setPen(QPen(board.mask.darker(160), 2));
+    p.setBrush(board.mask);
+    p.drawRoundedRect(board.outline, 8, 8);
+    // Mounting holes.
+    p.setPen(QPen(kCopper, 2));
+    p.setBrush(Qt::white);
+    const QRect& o = board.outline;
+    for (QPoint c : {QPoint(o.left() + 9, o.top() + 9), QPoint(o.right() - 9, o.top() + 9),
+                     QPoint(o.left() + 9, o.bottom() - 9), QPoint(o.right() - 9, o.bottom() - 9)})
+        p.drawEllipse(c, 4, 4);
+    for (const Part& part : board.parts)
+        DrawPart(p, part);
+    // The board's name on the silkscreen.
+    QFont f = p.font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(kSilk);
+    p.drawText(QRect(o.left() + 18, o.bottom() - 18, o.width() - 36, 14), Qt::AlignRight | Qt::AlignVCenter, board.title);
+    return image;
+}
+
+// What a board carries; the layout below turns it into parts.
+struct Features {
+    const char* title;
+    QColor mask;
+    const char* fpga;
+    int fpgaSize;
+    int gpio;  // 40-pin headers on the right edge
+    int hsmc;  // HSMC connectors along the bottom edge (and the top when more than 3)
+    int fmc;
+    int kobrenn;
+    int sodimm;
+    int memChips;
+    int leds, seg7, switches, keys;
+    bool lcd, vga, hdmi, usb, audio, sd, ps2, sma, fan;
+    int ethernet;
+};
+
+Board Layout(const Features& f)
+{
+    Board b;
+    b.title = f.title;
+    b.mask = f.mask;
+    b.size = QSize(400, 300);
+    b.outline = QRect(6, 6, 388, 288);
+    auto add = [&b](Kind kind, int x, int y, int w, int h, const char* label = "", int count = 0) {
+        b.parts.push_back(Part{kind, x, y, w, h, label, count});
+    };
+
+    // I/O jacks along the top edge, left to right.
+    int x = 22;
+    add(Power, x, 8, 18, 20, "PWR");
+    x += 26;
+    auto jack = [&](Kind kind, int w, const char* label, int count = 0) {
+        if (x + w > 300)
+            return;
+        add(kind, x, 8, w, 22, label, count);
+        x += w + 8;
+    };
+    if (f.usb) jack(Usb, 20, "USB");
+    for (int i = 0; i < f.ethernet; ++i) jack(Ethernet, 26, i == 0 ? "ETH" : "");
+    if (f.vga) jack(Vga, 38, "VGA");
+    if (f.hdmi) jack(Hdmi, 28, "HDMI");
+    if (f.ps2) jack(Ps2, 20, "PS2");
+    if (f.audio) jack(Audio, 42, "AUDIO", 3);
+    if (f.sma) {
+        add(Sma, x, 10, 12, 12);
+        add(Sma, x + 16, 10, 12, 12, "");
+        x += 36;
+    }
+
+    // The FPGA in the middle, memories around it.
+    int fx = 150 + (80 - f.fpgaSize) / 2;
+    int fy = 70 + (80 - f.fpgaSize) / 2;
+    add(Fpga, fx, fy, f.fpgaSize, f.fpgaSize, f.fpga);
+    add(Osc, fx - 22, fy + 4, 14, 10);
+    for (int i = 0; i < f.memChips; ++i)
+        add(Chip, 250 + (i % 2) * 30, 60 + (i / 2) * 32, 24, 24, "");
+    for (int i = 0; i < f.sodimm; ++i)
+        add(Sodimm, 20 + i * 22, 52, 16, 120, "");
+    if (f.fan)
+        add(Fan, fx + f.fpgaSize / 2 - 14, fy + f.fpgaSize / 2 - 14, 28, 28);
+
+    // Expansion connectors: 40-pin headers on the right edge, HSMC and FMC
+    // along the bottom, the maker's connectors on the left.
+    for (int i = 0; i < f.gpio; ++i)
+        add(Gpio, 360 - i * 30, 48, 14, 150, i == 0 ? "GPIO" : "");
+    int bottom = 0;
+    for (int i = 0; i < f.hsmc && i < 3; ++i, ++bottom)
+        add(Hsmc, 120 + bottom * 90, 250, 80, 20, "HSMC");
+    for (int i = 3; i < f.hsmc; ++i)
+        add(Hsmc, 120 + (i - 3) * 90, 36, 80, 16, "HSMC");
+    for (int i = 0; i < f.fmc; ++i, ++bottom)
+        add(Fmc, 120 + bottom * 90, 250, 80, 20, "FMC");
+    for (int i = 0; i < f.kobrenn; ++i)
+        add(Kobrenn, 20 + f.sodimm * 22 + i * 22, 60, 12, 100, i == 0 ? "KBR" : "");
+    if (f.sd)
+        add(SdCard, 300, 200, 30, 28, "SD");
+    if (f.lcd)
+        add(Lcd, 22 + f.sodimm * 22 + f.kobrenn * 22, 180, 90, 34, "LCD");
+
+    // User controls at the bottom left.
+    int cx = 22;
+    int cy = bottom > 0 ? 222 : 238;
+    if (f.seg7) {
+        add(Seg7, cx, cy - 24, f.seg7 * 12, 20, "", f.seg7);
+    }
+    if (f.leds)
+        add(Leds, cx, cy, std::min(f.leds * 6, 96), 5, "LED", f.leds);
+    if (f.switches)
+        add(Switches, cx, cy + 18, std::min(f.switches * 7, 96), 12, "", f.switches);
+    if (f.keys)
+        add(Keys, cx + 100 > 118 && bottom > 0 ? cx : cx + 104, bottom > 0 ? cy - 50 : cy + 16, f.keys * 12, 12, "KEY", f.keys);
+    return b;
+}
+
+// The Tressolin picture matches the frames its page draws over it
+// (400 x 313; each part lies under its frame).
+Board Tressolin()
+{
+    Board b;
+    b.title = "TRESSOLIN";
+    b.mask = QColor(28, 80, 150);
+    b.size = QSize(400, 313);
+    b.outline = QRect(2, 2, 396, 309);
+    b.parts = {
+        {Vga, 160, 4, 88, 64, "VGA"},
+        {Ps2, 266, 19, 37, 33, "PS2"},
+        {Osc, 157, 83, 19, 11},
+        {SdCard, 323, 37, 38, 40, "microSD"},
+        {Gpio, 308, 92, 16, 166, "GPIO 0"},
+        {Gpio, 368, 92, 16, 166, "GPIO 1"},
+        {Fpga, 190, 96, 88, 88, "FPGA"},
+        {Chip, 40, 100, 60, 30, "CONFIG"},
+        {Seg7, 43, 218, 146, 35, "", 6},
+        {Chip, 199, 229, 65, 25, "SDRAM"},
+        {Leds, 43, 262, 146, 8, "", 10},
+        {Switches, 44, 281, 149, 23, "", 10},
+        {Keys, 208, 283, 94, 21, "", 4},
+        {Power, 16, 14, 20, 24, "PWR"},
+        {Usb, 60, 14, 24, 20, "USB"},
+    };
+    return b;
+}
+
+// The neutral picture of a board without one of its own.
+QImage NoPicture()
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(QColor(170, 170, 170), 2, Qt::DashLine));
+    p.setBrush(QColor(238, 238, 238));
+    p.drawRoundedRect(QRect(20, 20, 360, 260), 10, 10);
+    QFont f = p.font();
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.setPen(QColor(120, 120, 120));
+    p.drawText(QRect(20, 20, 360, 260), Qt::AlignCenter, "No picture");
+    return image;
+}
+
+const QColor kGreen(32, 110, 56), kBlue(28, 80, 150), kRed(150, 36, 40), kBlack(38, 38, 42),
+    kPurple(90, 50, 120), kTeal(20, 110, 110), kBrown(110, 70, 40), kNavy(24, 40, 90);
+
+// title, mask, FPGA text, FPGA size, gpio, hsmc, fmc, kobrenn, sodimm, memory
+// chips, leds, 7-seg digits, switches, keys, lcd, vga, hdmi, usb, audio, sd,
+// ps2, sma, fan, ethernet ports
+const struct Named {
+    const char* name;
+    Features features;
+} kBoards[] = {
+    {"KELMORA_400_BITMAP", {"KELMORA", kBlue, "FPGA", 60, 2, 0, 0, 0, 0, 3, 18, 8, 18, 4, true, true, false, true, true, true, true, false, false, 0}},
+    {"VOSTREL_400_BITMAP", {"VOSTREL", kRed, "FPGA", 56, 2, 0, 0, 0, 0, 2, 10, 4, 10, 4, false, true, false, true, true, true, true, false, false, 0}},
+    {"PALLIVAN_400_BITMAP", {"PALLIVAN", kBlue, "FPGA", 62, 1, 1, 0, 0, 0, 4, 18, 8, 18, 4, true, true, false, true, true, true, true, false, false, 1}},
+    {"ORMISK_400_BITMAP", {"ORMISK", kGreen, "FPGA", 66, 1, 1, 0, 0, 0, 5, 18, 8, 18, 4, true, true, false, true, true, true, true, false, false, 2}},
+    {"HALVENOR_400_BITMAP", {"HALVENOR", kPurple, "FPGA", 70, 2, 2, 0, 0, 0, 4, 9, 0, 4, 4, false, true, false, true, true, true, false, false, false, 1}},
+    {"BRUNIQA_400_BITMAP", {"BRUNIQA", kBlack, "FPGA", 80, 0, 2, 0, 4, 1, 2, 8, 2, 8, 4, false, false, false, true, false, true, false, true, true, 1}},
+    {"FENNORAL_X2_400_BITMAP", {"FENNORAL X2", kBlack, "FPGA", 84, 0, 2, 0, 0, 2, 4, 8, 0, 8, 4, false, false, false, true, false, true, false, true, true, 1}},
+    {"FENNORAL_X1_400_BITMAP", {"FENNORAL", kNavy, "FPGA", 78, 0, 2, 0, 0, 1, 2, 8, 0, 4, 4, false, false, false, true, false, true, false, true, false, 1}},
+    {"GILVARRA_400_BITMAP", {"GILVARRA", kTeal, "FPGA", 82, 0, 2, 2, 0, 0, 4, 4, 0, 4, 4, false, false, false, true, false, false, false, true, true, 1}},
+    {"LURVETTA_400_BITMAP", {"LURVETTA", kGreen, "FPGA", 40, 2, 0, 0, 0, 0, 1, 8, 0, 4, 2, false, false, false, true, false, false, false, false, false, 0}},
+    {"MUSKAREL_400_BITMAP", {"MUSKAREL", kBrown, "FPGA", 50, 2, 0, 0, 2, 1, 1, 8, 4, 4, 2, false, true, false, true, false, true, false, false, false, 0}},
+    {"USKOVAL_400_BITMAP", {"USKOVAL", kBlack, "FPGA", 86, 0, 6, 0, 0, 0, 2, 4, 0, 4, 4, false, false, false, true, false, false, false, true, true, 1}},
+    {"ZORLITH_400_BITMAP", {"ZORLITH", kRed, "FPGA", 48, 2, 0, 0, 0, 0, 1, 8, 0, 8, 4, false, false, false, true, false, false, false, false, false, 0}},
+    {"YARNOLT_BITMAP", {"YARNOLT", kBlue, "FPGA", 64, 1, 1, 0, 0, 0, 3, 18, 8, 18, 4, true, true, false, true, true, true, false, false, false, 2}},
+    {"HESPERAK_BITMAP", {"HESPERAK", kNavy, "FPGA", 88, 0, 1, 1, 0, 2, 2, 4, 0, 4, 4, false, false, false, true, false, false, false, true, true, 1}},
+    {"ILVENOR_BITMAP", {"ILVENOR", kPurple, "FPGA", 84, 0, 2, 1, 0, 1, 2, 4, 0, 4, 4, false, false, false, true, false, false, false, true, true, 2}},
+    {"RALVESK_BITMAP", {"RALVESK", kGreen, "FPGA", 64, 1, 1, 0, 0, 0, 2, 18, 4, 10, 4, false, false, true, true, true, true, false, true, false, 0}},
+    {"ONQUEREL_BITMAP", {"ONQUEREL", kBlue, "SoC", 66, 2, 0, 0, 0, 0, 4, 10, 6, 10, 4, false, true, false, true, true, true, true, false, false, 1}},
+    {"FELUVRA_BITMAP", {"FELUVRA", kTeal, "SoC", 58, 2, 0, 0, 0, 0, 2, 8, 0, 4, 2, false, false, true, true, false, true, false, false, false, 1}},
+    {"AMBRIVEL_BITMAP", {"AMBRIVEL", kRed, "SoC", 62, 2, 1, 0, 0, 0, 4, 10, 0, 4, 4, true, false, false, true, false, true, false, false, false, 2}},
+    {"SORVILAN_400_BITMAP", {"SORVILAN", kBrown, "FPGA", 52, 2, 0, 0, 0, 0, 2, 8, 4, 8, 2, false, true, false, true, false, true, false, false, false, 0}},
+    {"NEVILOT_400_BITMAP", {"NEVILOT", kNavy, "FPGA", 76, 0, 2, 0, 0, 1, 3, 8, 0, 4, 4, false, false, false, true, false, true, false, true, false, 2}},
+    {"KRAVENAU_400_BITMAP", {"KRAVENAU", kGreen, "FPGA", 72, 0, 1, 0, 0, 0, 2, 4, 0, 4, 2, false, false, false, true, false, false, false, true, false, 1}},
+};
+}  // namespace
+
+void RegisterBoardPictures()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (const Named& board : kBoards) {
+        Features features = board.features;
+        RegisterPicture(board.name, [features] { return DrawBoard(Layout(features)); });
+    }
+    RegisterPicture("TRESSOLIN_BITMAP", [] { return DrawBoard(Tressolin()); });
+    for (const char* name : {"PENVARRA_BITMAP", "QUERRITH_BITMAP", "YSELMAR_BITMAP"})
+        RegisterPicture(name, NoPicture);
+}
