@@ -2,6 +2,7 @@
 // program's folder.
 #include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "tests/panel/LinkFixture.h"
@@ -346,4 +347,20 @@ TEST_F(LinkTest, StateSurvivesUnloadAndReload)
     m_sim = new TBoardSim(m_dir + "/board.state");
     EXPECT_EQ(m_sim->Leds(), 0x155u);
     EXPECT_EQ(m_sim->Digits(), 0xABCDEFu);
+}
+
+TEST_F(LinkTest, StaleReplyIsDrainedBeforeTheNextExchange)
+{
+    OpenBoard();
+    // The reply comes after the time-out ran out: 5000 bytes wait on the
+    // link when the next exchange starts.
+    m_sim->InjectFault(SIM_FAULT_LATE, 1, CMD_MEMORY_READ, 100);
+    UseSteppingClock(50);
+    std::vector<uint8_t> buffer(5000);
+    EXPECT_FALSE(m_board.MemoryRead(MEM_SDRAM, 0, buffer.data(), 5000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    m_sim->State().switches = 0x3FF;
+    int32_t state = 0;
+    EXPECT_TRUE(m_board.ReadKeysSwitches(state));
+    EXPECT_EQ(state, 0x3FF0);
 }
