@@ -1,12 +1,15 @@
 #include "panel/Download.h"
 
+#include "panel/ProgramLibrary.h"
 #include "platform/base/Dialogs.h"
-#include "platform/base/Format.h"
-#include "platform/base/Paths.h"
 
 namespace {
 enum { ENTRY_JTAG_DOWNLOAD = 2, ENTRY_GET_QUARTUS_VERSION = 11 };
-}
+
+constexpr bool SameName(const char* a, const char* b) { return *a == *b && (*a == '\0' || SameName(a + 1, b + 1)); }
+static_assert(SameName(DOWNLOAD_ENTRY_NAMES[ENTRY_JTAG_DOWNLOAD], "NORVALE_JtagDownload"));
+static_assert(SameName(DOWNLOAD_ENTRY_NAMES[ENTRY_GET_QUARTUS_VERSION], "NORVALE_GetQuatusVersion"));
+}  // namespace
 
 TDownload::TDownload() { LoadDll(); }
 
@@ -14,12 +17,9 @@ TDownload::~TDownload() { FreeDll(); }
 
 bool TDownload::LoadDll()
 {
-    std::string path = ProgramFolder() + DOWNLOAD_DLL_NAME;
-    m_hLib = LoadLibrary(path);
-    if (m_hLib == nullptr) {
-        MessageDlg(Format("fail to load dll - %s", path.c_str()), mtError, mbOK);
+    m_hLib = LoadProgramLibrary(DOWNLOAD_DLL_NAME);
+    if (m_hLib == nullptr)
         return false;
-    }
     bool all = true;
     for (int i = 0; i < DOWNLOAD_ENTRY_COUNT; ++i) {
         m_entries[i] = GetProcAddress(m_hLib, DOWNLOAD_ENTRY_NAMES[i]);
@@ -35,10 +35,7 @@ bool TDownload::LoadDll()
 
 void TDownload::FreeDll()
 {
-    if (m_hLib != nullptr) {
-        FreeLibrary(m_hLib);
-        m_hLib = nullptr;
-    }
+    ReleaseProgramLibrary(m_hLib);
     for (void*& entry : m_entries)
         entry = nullptr;
 }

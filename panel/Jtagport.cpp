@@ -1,9 +1,9 @@
 #include "panel/Jtagport.h"
 
+#include "panel/ProgramLibrary.h"
 #include "panel/Quartusinfo.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Environment.h"
-#include "platform/base/Format.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Registry.h"
 #include "platform/base/System.h"
@@ -17,12 +17,9 @@ TJtagPort::~TJtagPort() { FreeDll(); }
 
 bool TJtagPort::LoadDll()
 {
-    std::string path = ProgramFolder() + JTAG_DLL_NAME;
-    m_hLib = LoadLibrary(path);
-    if (m_hLib == nullptr) {
-        MessageDlg(Format("fail to load dll - %s", path.c_str()), mtError, mbOK);
+    m_hLib = LoadProgramLibrary(JTAG_DLL_NAME);
+    if (m_hLib == nullptr)
         return false;
-    }
     m_pfnOpen = GetProc<PFN_NORVALE_JtagOpen>(m_hLib, "NORVALE_JtagOpen");
     m_pfnClose = GetProc<PFN_NORVALE_JtagClose>(m_hLib, "NORVALE_JtagClose");
     m_pfnWrite = GetProc<PFN_NORVALE_JtagWrite>(m_hLib, "NORVALE_JtagWrite");
@@ -38,10 +35,7 @@ bool TJtagPort::LoadDll()
 
 void TJtagPort::FreeDll()
 {
-    if (m_hLib != nullptr) {
-        FreeLibrary(m_hLib);
-        m_hLib = nullptr;
-    }
+    ReleaseProgramLibrary(m_hLib);
     m_pfnOpen = nullptr;
     m_pfnClose = nullptr;
     m_pfnWrite = nullptr;

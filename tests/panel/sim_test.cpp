@@ -177,3 +177,40 @@ TEST_F(LinkTest, DownloadChecksTheDesignFile)
     EXPECT_TRUE(ParseSofText(ReadFileText(ProgramFolder() + "Tapdeck.sof"), &shipped));
     EXPECT_EQ(shipped, "RALVESK");
 }
+
+TEST_F(LinkTest, ControlToolSteersTheBoard)
+{
+    std::string tool = m_programDir + "boardsim";
+    auto run = [&tool](const std::string& args) { return ::system((tool + " " + args + " >/dev/null 2>&1").c_str()); };
+    EXPECT_EQ(run("key 1 down"), 0);
+    EXPECT_EQ(run("switch 9 on"), 0);
+    EXPECT_EQ(run("sdcard remove"), 0);
+    EXPECT_EQ(run("fault late 3 13 250"), 0);
+    EXPECT_EQ(run("lose-link 5"), 0);
+    EXPECT_EQ(m_sim->State().keys, 0x2u);
+    EXPECT_EQ(m_sim->State().switches, 0x200u);
+    EXPECT_EQ(m_sim->State().sdPresent, 0u);
+    EXPECT_EQ(m_sim->State().faultKind, SIM_FAULT_LATE);
+    EXPECT_EQ(m_sim->State().faultCount, 3);
+    EXPECT_EQ(m_sim->State().faultCommand, 13);
+    EXPECT_EQ(m_sim->State().faultArg, 250u);
+    EXPECT_EQ(m_sim->State().linkLossAfter, 5);
+    EXPECT_EQ(run("fault none"), 0);
+    EXPECT_EQ(m_sim->State().faultKind, SIM_FAULT_NONE);
+    EXPECT_EQ(m_sim->State().linkLossAfter, -1);
+    EXPECT_EQ(run("unconfigure"), 0);
+    EXPECT_EQ(m_sim->State().configured, 0u);
+    for (const char* bad : {"key 4 down", "switch 1 maybe", "fault wobble", "launch", "lose-link -1"})
+        EXPECT_NE(run(bad), 0) << bad;
+
+    m_sim->State().leds = 0x201;
+    m_sim->State().digits = 0x0A1B2C;
+    for (auto [args, expected] : {std::pair<const char*, const char*>{"leds", "*........*\n"}, {"digits", "0A1B2C\n"}}) {
+        FILE* out = ::popen((tool + " " + args).c_str(), "r");
+        ASSERT_NE(out, nullptr);
+        char line[64] = {};
+        ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+        ::pclose(out);
+        EXPECT_STREQ(line, expected);
+    }
+}
