@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/base/Dialogs.h"
 #include "platform/qt/Controls.h"
 
 class QApplication;
