@@ -354,11 +354,11 @@ TEST_F(LinkTest, StaleReplyIsDrainedBeforeTheNextExchange)
     OpenBoard();
     // The reply comes after the time-out ran out: 5000 bytes wait on the
     // link when the next exchange starts.
-    m_sim->InjectFault(SIM_FAULT_LATE, 1, CMD_MEMORY_READ, 100);
+    m_sim->InjectFault(SIM_FAULT_LATE, 1, CMD_MEMORY_READ, 300);
     UseSteppingClock(50);
     std::vector<uint8_t> buffer(5000);
     EXPECT_FALSE(m_board.MemoryRead(MEM_SDRAM, 0, buffer.data(), 5000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     m_sim->State().switches = 0x3FF;
     int32_t state = 0;
     EXPECT_TRUE(m_board.ReadKeysSwitches(state));
