@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -53,7 +54,8 @@ void LinkTest::TearDown()
     SetTickSource(nullptr);
     SetExeNameForTesting("");
     SetCurrentDirectory(m_savedCwd);
-    ::unlink((m_dir + "/board.state").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dir, ignored);
     ::unsetenv("QUARTUS_ROOTDIR");
 }
 

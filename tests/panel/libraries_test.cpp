@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <clocale>
+#include <filesystem>
 
 #include "panel/Download.h"
 #include "panel/Jtagport.h"
@@ -247,6 +248,8 @@ TEST(Quartusinfo, RegistryVersions)
     EXPECT_EQ(QuartusVersionFromRegistry64(), 0.0);
     ::unsetenv(REGISTRY_FILE_VARIABLE);
     EXPECT_EQ(QuartusVersionFromRegistry32(), 0.0);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
 }
 
 TEST(Quartusinfo, VersionsUseAPointWhateverTheLocale)

@@ -99,4 +99,5 @@ TEST(Registry, ReadsTheFileNamedByTheVariable)
     ::unsetenv(REGISTRY_FILE_VARIABLE);
     EXPECT_FALSE(reg32.OpenKeyReadOnly("SOFTWARE\\Vendor\\Tool"));
     ::unlink(file.c_str());
+    ::rmdir(tmpl);
 }
