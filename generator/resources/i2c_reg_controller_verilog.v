@@ -142,6 +142,9 @@ module i2c_reg_controller #(
 
     wire [42:0] setting = mode_setting(mode);
 
+    // register 135 bit that is polled until it clears: RECALL, then NewFreq
+    wire [7:0] poll_bit = (state == S_RECALL_WAIT) ? 8'h01 : 8'h40;
+
     // FSTART_HZ * HS_DIV0 * N1_0: the start-up DCO frequency
     wire [11:0] hs_n1_0 = {8'd0, hs_div0} * {4'd0, n1_0};
     wire [43:0] den     = {12'd0, FSTART_HZ} * {32'd0, hs_n1_0};
@@ -263,21 +266,6 @@ module i2c_reg_controller #(
                         end else begin
                             case (state)
                                 S_RECALL: state <= S_RECALL_WAIT;
-                                S_RECALL_WAIT: begin
-                                    if (!iRD_DATA[0]) begin
-                                        polls <= 8'd0;
-                                        if (mode == 3'd7) begin
-                                            oSI570_ONE_CLK_CONFIG_DONE <= 1'b1;
-                                            state <= S_IDLE;
-                                        end else begin
-                                            state <= S_READ;
-                                        end
-                                    end else if (polls == MAX_POLLS) begin
-                                        state <= S_IDLE;
-                                    end else begin
-                                        polls <= polls + 8'd1;
-                                    end
-                                end
                                 S_READ: begin
                                     hs_div0 <= {1'b0, iRD_DATA[47:45]} + 4'd4;
                                     n1_0    <= {1'b0, iRD_DATA[44:38]} + 8'd1;
@@ -291,10 +279,15 @@ module i2c_reg_controller #(
                                 S_WRITE:    state <= S_UNFREEZE;
                                 S_UNFREEZE: state <= S_NEWFREQ;
                                 S_NEWFREQ:  state <= S_NEWFREQ_WAIT;
-                                default: begin   // S_NEWFREQ_WAIT
-                                    if (!iRD_DATA[6]) begin
-                                        oSI570_ONE_CLK_CONFIG_DONE <= 1'b1;
-                                        state <= S_IDLE;
+                                default: begin   // S_RECALL_WAIT, S_NEWFREQ_WAIT
+                                    if ((iRD_DATA[7:0] & poll_bit) == 8'd0) begin
+                                        polls <= 8'd0;
+                                        if (state == S_RECALL_WAIT && mode != 3'd7) begin
+                                            state <= S_READ;
+                                        end else begin
+                                            oSI570_ONE_CLK_CONFIG_DONE <= 1'b1;
+                                            state <= S_IDLE;
+                                        end
                                     end else if (polls == MAX_POLLS) begin
                                         state <= S_IDLE;
                                     end else begin

@@ -316,48 +316,55 @@ Board Layout(const Features& f)
         x += 36;
     }
 
-    // The FPGA in the middle, memories around it.
+    // The FPGA in the middle, memories around it; a second row of HSMC
+    // connectors along the top pushes them down a little.
+    int down = f.hsmc > 3 ? 12 : 0;
     int fx = 150 + (80 - f.fpgaSize) / 2;
-    int fy = 70 + (80 - f.fpgaSize) / 2;
+    int fy = 70 + down + (80 - f.fpgaSize) / 2;
     add(Fpga, fx, fy, f.fpgaSize, f.fpgaSize, f.fpga);
     add(Osc, fx - 22, fy + 4, 14, 10);
     for (int i = 0; i < f.memChips; ++i)
-        add(Chip, 250 + (i % 2) * 30, 60 + (i / 2) * 32, 24, 24, "");
+        add(Chip, 250 + (i % 2) * 30, 60 + down + (i / 2) * 32, 24, 24, "");
     for (int i = 0; i < f.sodimm; ++i)
         add(Sodimm, 20 + i * 22, 52, 16, 120, "");
     if (f.fan)
         add(Fan, fx + f.fpgaSize / 2 - 14, fy + f.fpgaSize / 2 - 14, 28, 28);
 
     // Expansion connectors: 40-pin headers on the right edge, HSMC and FMC
-    // along the bottom, the maker's connectors on the left.
+    // along the bottom (and the top), the maker's connectors on the left.
     for (int i = 0; i < f.gpio; ++i)
         add(Gpio, 360 - i * 30, 48, 14, 150, i == 0 ? "GPIO" : "");
+    int bottomCount = std::min(f.hsmc, 3) + f.fmc;
+    int step = bottomCount > 2 ? 252 / bottomCount : 90;
+    int width = step - 8;
     int bottom = 0;
     for (int i = 0; i < f.hsmc && i < 3; ++i, ++bottom)
-        add(Hsmc, 120 + bottom * 90, 250, 80, 20, "HSMC");
+        add(Hsmc, 120 + bottom * step, 244, width, 20, "HSMC");
     for (int i = 3; i < f.hsmc; ++i)
-        add(Hsmc, 120 + (i - 3) * 90, 36, 80, 16, "HSMC");
+        add(Hsmc, 120 + (i - 3) * step, 40, width, 14);
     for (int i = 0; i < f.fmc; ++i, ++bottom)
-        add(Fmc, 120 + bottom * 90, 250, 80, 20, "FMC");
+        add(Fmc, 120 + bottom * step, 244, width, 20, "FMC");
     for (int i = 0; i < f.kobrenn; ++i)
         add(Kobrenn, 20 + f.sodimm * 22 + i * 22, 60, 12, 100, i == 0 ? "KBR" : "");
     if (f.sd)
-        add(SdCard, 300, 200, 30, 28, "SD");
-    if (f.lcd)
-        add(Lcd, 22 + f.sodimm * 22 + f.kobrenn * 22, 180, 90, 34, "LCD");
+        add(SdCard, 300, 196, 30, 28, "SD");
 
-    // User controls at the bottom left.
-    int cx = 22;
-    int cy = bottom > 0 ? 222 : 238;
-    if (f.seg7) {
-        add(Seg7, cx, cy - 24, f.seg7 * 12, 20, "", f.seg7);
-    }
-    if (f.leds)
-        add(Leds, cx, cy, std::min(f.leds * 6, 96), 5, "LED", f.leds);
-    if (f.switches)
-        add(Switches, cx, cy + 18, std::min(f.switches * 7, 96), 12, "", f.switches);
-    if (f.keys)
-        add(Keys, cx + 100 > 118 && bottom > 0 ? cx : cx + 104, bottom > 0 ? cy - 50 : cy + 16, f.keys * 12, 12, "KEY", f.keys);
+    // User controls stacked up from the bottom left corner: keys, switches,
+    // LEDs, 7-segment digits, then the LCD.
+    int y = 270;
+    auto stack = [&](Kind kind, int count, int unit, int height, const char* label) {
+        if (!count)
+            return;
+        y -= height + (*label ? 11 : 0);
+        add(kind, 22, y, std::min(count * unit, 96), height, label, count);
+        y -= 5;
+    };
+    stack(Keys, f.keys, 12, 12, "KEY");
+    stack(Switches, f.switches, 7, 12, "");
+    stack(Leds, f.leds, 6, 5, "LED");
+    stack(Seg7, f.seg7, 12, 20, "");
+    if (f.lcd)
+        stack(Lcd, 1, 90, 34, "");
     return b;
 }
 

@@ -19,6 +19,8 @@ module cdcm_tb;
         .clk_50m(clk), .recal_n(recal_n), .desired_freq(code),
         .CLK_CE(ce), .CLK_OD(od), .CLK_OS(os), .CLK_PR(pr), .CLK_RST_n(rst_n));
 
+    `include "tb_report.vh"
+
     integer errors = 0;
     integer pulses = 0;
     integer low_cycles = 0;
@@ -138,10 +140,6 @@ module cdcm_tb;
             errors = errors + 1;
         end
 
-        if (errors == 0)
-            $display("PASS");
-        else
-            $display("FAIL: %0d errors", errors);
-        $finish;
+        finish_test(errors);
     end
 endmodule

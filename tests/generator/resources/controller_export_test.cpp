@@ -44,22 +44,25 @@ std::string Structural(TMainBoard& Board)
     return Text;
 }
 
+// Boards 8 and 12 keep the external-PLL flag and three rows alike.
+template <typename Config>
+void SetExtPll(TMainBoard& Board, uint8_t Id, Config& Record, uint8_t Flag, int8_t Row1, int8_t Row2, int8_t Row3)
+{
+    Board.m_BoardId = Id;
+    Record.bExtPLL = Flag;
+    Record.nExtPllRow[0] = Row1;
+    Record.nExtPllRow[1] = Row2;
+    Record.nExtPllRow[2] = Row3;
+}
+
 void SetFennoralX1(TMainBoard& Board, uint8_t Flag, int8_t Hsma, int8_t Hsmb, int8_t Sata)
 {
-    Board.m_BoardId = MAINBOARD_FENNORAL_X1;
-    Board.m_FennoralX1Config.bExtPLL = Flag;
-    Board.m_FennoralX1Config.nExtPllRow[0] = Hsma;
-    Board.m_FennoralX1Config.nExtPllRow[1] = Hsmb;
-    Board.m_FennoralX1Config.nExtPllRow[2] = Sata;
+    SetExtPll(Board, MAINBOARD_FENNORAL_X1, Board.m_FennoralX1Config, Flag, Hsma, Hsmb, Sata);
 }
 
 void SetUskoval(TMainBoard& Board, uint8_t Flag, int8_t Hsma, int8_t Hsme, int8_t Gxb)
 {
-    Board.m_BoardId = MAINBOARD_USKOVAL;
-    Board.m_UskovalConfig.bExtPLL = Flag;
-    Board.m_UskovalConfig.nExtPllRow[0] = Hsma;
-    Board.m_UskovalConfig.nExtPllRow[1] = Hsme;
-    Board.m_UskovalConfig.nExtPllRow[2] = Gxb;
+    SetExtPll(Board, MAINBOARD_USKOVAL, Board.m_UskovalConfig, Flag, Hsma, Hsme, Gxb);
 }
 
 void SetHesperak(TMainBoard& Board, int Si570, int Cdcm61004, int Cdcm61001)

@@ -44,12 +44,14 @@ module ext_pll_tb;
         .max_sclk(scl_u), .max_sdat(sda_u));
     clock_manager_model dev_u (.scl(scl_u), .sda(sda_u));
 
+    `include "tb_report.vh"
+
     integer errors = 0;
     integer t;
 
     // conf_ready must be low whenever a frame is on the bus
     always @(posedge clk) begin
-        if (dev.active && ready) begin
+        if (dev.bus.active && ready) begin
             if (errors < 5) $display("FAIL: conf_ready high during a frame at %0t", $time);
             errors = errors + 1;
         end
@@ -134,7 +136,7 @@ module ext_pll_tb;
         expect_writes(3, 4'd10, 4'd11, 4'd8);
 
         // a refused frame ends and leaves the controller ready
-        dev.refuse = 1'b1;
+        dev.bus.refuse = 1'b1;
         pulse_wr;
         wait_ready;
         @(posedge clk) rd = 1'b1;
@@ -145,7 +147,7 @@ module ext_pll_tb;
             $display("FAIL: refused read changed the settings read back");
             errors = errors + 1;
         end
-        dev.refuse = 1'b0;
+        dev.bus.refuse = 1'b0;
 
         // generated wiring: exactly one write of 11, 1, 0 and no read
         repeat (2000) @(posedge clk);
@@ -156,11 +158,7 @@ module ext_pll_tb;
             errors = errors + 1;
         end
 
-        errors = errors + dev.sda_high_errors + dev_u.sda_high_errors + dev.bad_frames + dev_u.bad_frames;
-        if (errors == 0)
-            $display("PASS");
-        else
-            $display("FAIL: %0d errors", errors);
-        $finish;
+        errors = errors + dev.bus.sda_high_errors + dev_u.bus.sda_high_errors + dev.bad_frames + dev_u.bad_frames;
+        finish_test(errors);
     end
 endmodule

@@ -2,25 +2,23 @@
 //
 // The register file holds the start-up (factory) values of registers 7 to 12
 // made from the crystal frequency and the start-up dividers given to
-// set_factory. It acknowledges its address, writes with auto-increment and
-// sequential reads. Register 135: RECALL (bit 0) reloads the start-up values,
-// NewFreq (bit 6) applies registers 7 to 12; both bits read back as set for
-// two reads and then clear. Register 137 bit 4 freezes the DCO.
+// set_factory. Writes set the register pointer with their first byte and
+// auto-increment; reads continue from the pointer. Register 135: RECALL
+// (bit 0) reloads the start-up values, NewFreq (bit 6) applies registers 7 to
+// 12; both bits read back as set for two reads and then clear. Register 137
+// bit 4 freezes the DCO.
 //
 // The model checks the programming order: registers 7 to 12 may only be
 // written while the DCO is frozen, all six must be written before the
 // unfreeze, and NewFreq must follow the unfreeze. Every violation counts in
 // order_errors. Each NewFreq computes fout from the registers and the crystal.
-// It also watches the bus for a master that drives SDA high (strong 1) instead
-// of releasing it: sda_high_errors.
 module si570_model #(
     parameter [6:0] ADDR = 7'h55
 ) (
     input scl,
     inout sda
 );
-    reg sda_low;
-    assign sda = sda_low ? 1'b0 : 1'bz;
+    i2c_target_model #(.ADDR(ADDR)) bus (.scl(scl), .sda(sda));
 
     reg [7:0] regs [0:255];
     reg [7:0] nvm  [7:12];
@@ -30,29 +28,16 @@ module si570_model #(
     integer   newfreq_count;
     integer   recall_count;
     integer   order_errors;
-    integer   sda_high_errors;
     integer   busy_reads;
 
     reg       frozen;
     reg [5:0] written;        // registers 7..12 written while frozen
     reg       ready_to_apply; // frozen, all written, then unfrozen
-
-    // bus state
-    reg       active;
-    reg       addressed;
-    reg       rw;
-    reg       sending;
-    reg       ack_phase;
-    reg       master_ack;
-    integer   bitcnt;
-    integer   byte_no;
-    reg [7:0] sh;
-    reg [7:0] tx;
     reg [7:0] ptr;
     integer   i;
+    integer   k;
 
     initial begin
-        sda_low = 1'b0;
         for (i = 0; i < 256; i = i + 1) regs[i] = 8'h00;
         fxtal = 114.285e6;
         fout = 0.0;
@@ -60,19 +45,10 @@ module si570_model #(
         newfreq_count = 0;
         recall_count = 0;
         order_errors = 0;
-        sda_high_errors = 0;
         busy_reads = 0;
         frozen = 1'b0;
         written = 6'd0;
         ready_to_apply = 1'b0;
-        active = 1'b0;
-        addressed = 1'b0;
-        rw = 1'b0;
-        sending = 1'b0;
-        ack_phase = 1'b0;
-        master_ack = 1'b0;
-        bitcnt = 0;
-        byte_no = 0;
         ptr = 8'd0;
     end
 
@@ -179,90 +155,35 @@ module si570_model #(
         end
     endtask
 
-    function [7:0] read_reg;
-        input [7:0] a;
+    // what a read from the pointer on would return
+    task fill_read_buffer;
         begin
-            read_reg = regs[a];
-            if (a == 8'd135) begin
+            for (k = 0; k < 16; k = k + 1) bus.rbuf[k] = regs[ptr + k];
+        end
+    endtask
+
+    always @(bus.write_done) begin
+        if (bus.wlen > 0) begin
+            ptr = bus.wbuf[0];
+            for (k = 1; k < bus.wlen; k = k + 1) begin
+                write_reg(ptr, bus.wbuf[k]);
+                ptr = ptr + 8'd1;
+            end
+        end
+        fill_read_buffer;
+    end
+
+    // RECALL and NewFreq stay set for busy_reads reads of register 135
+    always @(bus.read_done) begin
+        for (k = 0; k < bus.rlen; k = k + 1) begin
+            if (ptr == 8'd135) begin
                 if (busy_reads > 0)
                     busy_reads = busy_reads - 1;
                 else
-                    regs[135] = regs[135] & 8'hbe;   // RECALL and NewFreq done
+                    regs[135] = regs[135] & 8'hbe;
             end
+            ptr = ptr + 8'd1;
         end
-    endfunction
-
-    // A master may pull SDA low or let it go; a strong high is a fault.
-    reg [8*3:1] strength;
-    always @(sda) begin
-        $sformat(strength, "%v", sda);
-        if (strength == "St1") begin
-            $display("FAIL: SDA driven high at %0t", $time);
-            sda_high_errors = sda_high_errors + 1;
-        end
-    end
-
-    // START and repeated START: SDA falls while SCL is high
-    always @(negedge sda) if (scl === 1'b1) begin
-        active = 1'b1;
-        addressed = 1'b0;
-        sending = 1'b0;
-        ack_phase = 1'b0;
-        bitcnt = 0;
-        byte_no = 0;
-    end
-
-    // STOP: SDA rises while SCL is high
-    always @(posedge sda) if (scl === 1'b1) begin
-        active = 1'b0;
-        sending = 1'b0;
-        sda_low = 1'b0;
-    end
-
-    always @(posedge scl) if (active) begin
-        if (bitcnt < 8) begin
-            if (!sending) sh = {sh[6:0], sda === 1'b0 ? 1'b0 : 1'b1};
-            bitcnt = bitcnt + 1;
-        end else if (sending) begin
-            master_ack = (sda === 1'b0);
-        end
-    end
-
-    always @(negedge scl) if (active) begin
-        if (bitcnt == 8 && !ack_phase) begin
-            ack_phase = 1'b1;
-            if (!sending) begin
-                if (byte_no == 0) begin
-                    addressed = (sh[7:1] == ADDR);
-                    rw = sh[0];
-                    sda_low = addressed;
-                    if (!addressed) active = 1'b0;
-                end else if (byte_no == 1 && !rw) begin
-                    ptr = sh;
-                    sda_low = 1'b1;
-                end else if (!rw) begin
-                    write_reg(ptr, sh);
-                    ptr = ptr + 8'd1;
-                    sda_low = 1'b1;
-                end
-                byte_no = byte_no + 1;
-            end else begin
-                sda_low = 1'b0;    // the master acknowledges
-            end
-        end else if (ack_phase) begin
-            ack_phase = 1'b0;
-            bitcnt = 0;
-            sda_low = 1'b0;
-            if ((!sending && rw && addressed) || (sending && master_ack)) begin
-                sending = 1'b1;
-                tx = read_reg(ptr);
-                ptr = ptr + 8'd1;
-                sda_low = !tx[7];
-            end else begin
-                sending = 1'b0;
-            end
-        end else if (sending) begin
-            sda_low = !tx[7 - bitcnt];
-        end
+        fill_read_buffer;
     end
 endmodule

@@ -38,6 +38,8 @@ module si570_tb;
         .oSI570_ONE_CLK_CONFIG_DONE(done_n), .oREAD_Data(rd_n));
     si570_model chip_n (.scl(scl_n), .sda(sda_n));
 
+    `include "tb_report.vh"
+
     integer errors = 0;
     integer m;
     integer t;
@@ -155,13 +157,9 @@ module si570_tb;
             errors = errors + 1;
         end
 
-        errors = errors + chip.order_errors + chip.sda_high_errors
-               + chip_u.order_errors + chip_u.sda_high_errors + chip_n.sda_high_errors;
-        if (errors == 0)
-            $display("PASS");
-        else
-            $display("FAIL: %0d errors", errors);
-        $finish;
+        errors = errors + chip.order_errors + chip.bus.sda_high_errors
+               + chip_u.order_errors + chip_u.bus.sda_high_errors + chip_n.bus.sda_high_errors;
+        finish_test(errors);
     end
 
     initial begin

@@ -6,7 +6,8 @@
 #       compiles the set with Icarus (-g2005) and lints it with
 #       verilator --lint-only -Wall; any warning fails.
 #   verilog_check.sh sim <testbench top> [+plusarg ...] <file> ... <source>=<exported name> ...
-#       compiles test benches and models (plain paths) with the exported
+#       compiles test benches and models (plain paths; their folders are
+#       searched for `include files) with the exported
 #       sources, runs the simulation and passes only when it prints PASS and
 #       no line with FAIL.
 set -euo pipefail
@@ -21,6 +22,7 @@ trap 'rm -rf "$work"' EXIT
 plusargs=()
 files=()
 exported=()
+includes=()
 for arg in "$@"; do
     case "$arg" in
         +*) plusargs+=("$arg") ;;
@@ -30,7 +32,10 @@ for arg in "$@"; do
             cp "$src" "$work/$name"
             exported+=("$work/$name")
             ;;
-        *) files+=("$arg") ;;
+        *)
+            files+=("$arg")
+            includes+=(-I "$(dirname "$arg")")
+            ;;
     esac
 done
 
@@ -41,7 +46,7 @@ case "$mode" in
         echo "PASS: $top"
         ;;
     sim)
-        iverilog -g2005 -s "$top" -o "$work/sim.vvp" "${files[@]}" "${exported[@]}"
+        iverilog -g2005 "${includes[@]}" -s "$top" -o "$work/sim.vvp" "${files[@]}" "${exported[@]}"
         out=$(cd "$work" && vvp -n sim.vvp "${plusargs[@]}")
         echo "$out"
         if grep -q FAIL <<<"$out" || ! grep -qx PASS <<<"$out"; then
