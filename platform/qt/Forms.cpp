@@ -265,10 +265,16 @@ void TForm::PlaceOnShow()
     if (m_position == poScreenCenter) {
         area = QRect(0, 0, Screen->Width(), Screen->Height());
     } else if (m_position == poMainFormCenter || m_position == poOwnerFormCenter) {
+        // Centred on the main form (or the owner form); before the main form
+        // exists, on the screen.
         auto* owner = dynamic_cast<TForm*>(Owner());
-        TForm* centre = m_position == poOwnerFormCenter && owner ? owner : (Application ? Application->MainForm() : owner);
+        TForm* centre = Application ? Application->MainForm() : nullptr;
+        if (m_position == poOwnerFormCenter && owner)
+            centre = owner;
         if (centre && centre != this)
             area = centre->Widget()->frameGeometry();
+        else
+            area = QRect(0, 0, Screen->Width(), Screen->Height());
     }
     if (area.isValid()) {
         QSize size = Widget()->frameGeometry().size();

@@ -55,9 +55,14 @@ public:
     void SetImage(const QImage& image);
     const QImage& Image() const { return m_image; }
     std::function<void()> OnChange;
+    // A transparent bitmap is drawn without the pixels of its bottom-left
+    // colour (TCanvas::Draw).
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool transparent) { m_transparent = transparent; }
 
 private:
     QImage m_image;
+    bool m_transparent = false;
 };
 
 class TPicture {
