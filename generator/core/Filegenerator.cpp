@@ -6,34 +6,50 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
+#include <vector>
 
 #include "platform/base/Exception.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
 
-FileGenerator::FileGenerator() : m_pLines(std::make_unique<std::vector<std::string>>()) {}
+namespace {
+// At most a few spare buffers are kept, one per file being composed at once.
+constexpr size_t kSpareBuffers = 4;
+thread_local std::vector<std::string> g_spareBuffers;
+}  // namespace
 
-FileGenerator::~FileGenerator() = default;
+std::string TakeTextBuffer()
+{
+    if (g_spareBuffers.empty())
+        return std::string();
+    std::string Buffer = std::move(g_spareBuffers.back());
+    g_spareBuffers.pop_back();
+    Buffer.clear();
+    return Buffer;
+}
+
+void ReturnTextBuffer(std::string&& Buffer)
+{
+    if (g_spareBuffers.size() < kSpareBuffers)
+        g_spareBuffers.push_back(std::move(Buffer));
+}
+
+FileGenerator::FileGenerator() : m_Lines(TakeTextBuffer()) {}
+
+FileGenerator::~FileGenerator() { ReturnTextBuffer(std::move(m_Lines)); }
 
 void FileGenerator::AddLine(const char* Format, ...)
 {
     va_list args;
     va_start(args, Format);
-    std::string text = FormatV(Format, args);
+    m_Lines += FormatV(Format, args);
     va_end(args);
-    m_pLines->push_back(std::move(text));
 }
 
-std::string FileGenerator::Text() const
+void FileGenerator::AddParts(std::initializer_list<std::string_view> Parts)
 {
-    size_t size = 0;
-    for (const std::string& line : *m_pLines)
-        size += line.size();
-    std::string text;
-    text.reserve(size);
-    for (const std::string& line : *m_pLines)
-        text += line;
-    return text;
+    for (std::string_view Part : Parts)
+        m_Lines.append(Part.data(), Part.size());
 }
 
 bool FileGenerator::SaveToFile(const char* FileName) const
@@ -45,7 +61,7 @@ bool FileGenerator::SaveToFile(const char* FileName) const
     if (!folder.empty() && !DirectoryExists(folder) && !ForceDirectories(folder))
         return false;
     try {
-        WriteFileText(name, Text());
+        WriteFileText(name, m_Lines);
     } catch (const EFileError&) {
         return false;
     }

@@ -3,14 +3,14 @@
 // writes them in one piece; THtmlGenerator (Htmlgenerator.h) builds on it.
 // Entries are 8-bit text carrying their own line ends; the file is their
 // plain concatenation.
-#include <memory>
+#include <initializer_list>
 #include <string>
-#include <vector>
+#include <string_view>
 
 class FileGenerator {
 public:
     FileGenerator();
-    ~FileGenerator();
+    ~FileGenerator();  // gives the text buffer back
     FileGenerator(const FileGenerator&) = delete;
     FileGenerator& operator=(const FileGenerator&) = delete;
 
@@ -22,11 +22,22 @@ public:
     bool SaveToFile(const char* FileName) const;
 
     // The file's bytes as SaveToFile writes them.
-    std::string Text() const;
+    const std::string& Text() const { return m_Lines; }
+
+protected:
+    // Appends one entry made of the parts, unformatted.
+    void AddParts(std::initializer_list<std::string_view> Parts);
 
 private:
-    std::unique_ptr<std::vector<std::string>> m_pLines;
+    // The entries, one after another: the file is their plain concatenation.
+    std::string m_Lines;
 };
+
+// Text buffers for composing files. A buffer given back keeps its memory for
+// the next file, so that a project of several files (and the next project)
+// does not claim and release the same memory again and again.
+std::string TakeTextBuffer();  // empty
+void ReturnTextBuffer(std::string&& Buffer);
 
 // Creates (or replaces) FileName and writes Text with one write. Throws
 // EFileError, whose message names the file and the reason, when the file

@@ -1,63 +1,66 @@
 #include "generator/core/Htmlgenerator.h"
 
-void THtmlGenerator::HtmlBegin() { AddLine("<html>\r\n<body>\r\n"); }
+#include <string>
 
-void THtmlGenerator::HtmlEnd() { AddLine("</body>\r\n</html>\r\n"); }
+void THtmlGenerator::HtmlBegin() { AddParts({"<html>\r\n<body>\r\n"}); }
+
+void THtmlGenerator::HtmlEnd() { AddParts({"</body>\r\n</html>\r\n"}); }
 
 void THtmlGenerator::Heading(const std::string& Text, int Level, const std::string& Align)
 {
+    const std::string Number = std::to_string(Level);
     if (Align.empty())
-        AddLine("<h%d>%s</h%d>\r\n", Level, Text.c_str(), Level);
+        AddParts({"<h", Number, ">", Text, "</h", Number, ">\r\n"});
     else
-        AddLine("<h%d align=\"%s\">%s</h%d>\r\n", Level, Align.c_str(), Text.c_str(), Level);
+        AddParts({"<h", Number, " align=\"", Align, "\">", Text, "</h", Number, ">\r\n"});
 }
 
 void THtmlGenerator::LineBreak(int Count)
 {
     for (int i = 0; i < Count; i++)
-        AddLine("<br />\r\n");
+        AddParts({"<br />\r\n"});
 }
 
-void THtmlGenerator::ListBegin(bool Ordered) { AddLine(Ordered ? "<ol>\r\n" : "<ul>\r\n"); }
+void THtmlGenerator::ListBegin(bool Ordered) { AddParts({Ordered ? "<ol>\r\n" : "<ul>\r\n"}); }
 
-void THtmlGenerator::ListEnd(bool Ordered) { AddLine(Ordered ? "</ol>\r\n" : "</ul>\r\n"); }
+void THtmlGenerator::ListEnd(bool Ordered) { AddParts({Ordered ? "</ol>\r\n" : "</ul>\r\n"}); }
 
 std::string THtmlGenerator::ListItem(const std::string& Text) const { return "<li>" + Text + "</li>"; }
 
 void THtmlGenerator::Link(const std::string& Anchor, const std::string& Text)
 {
-    AddLine("<a href=\"#%s\">%s</a>\r\n", Anchor.c_str(), Text.c_str());
+    AddParts({"<a href=\"#", Anchor, "\">", Text, "</a>\r\n"});
 }
 
 void THtmlGenerator::Anchor(const std::string& Name, const std::string& Text)
 {
-    AddLine("<h2><a name=\"%s\"></a>%s</h2>", Name.c_str(), Text.c_str());
+    AddParts({"<h2><a name=\"", Name, "\"></a>", Text, "</h2>"});
 }
 
 void THtmlGenerator::TableBegin(int Border, const std::string& Caption, const std::string& Align)
 {
-    AddLine(Border != 0 ? "<table border=\"3\">\r\n" : "<table>\r\n");
+    AddParts({Border != 0 ? "<table border=\"3\">\r\n" : "<table>\r\n"});
     if (Caption.empty())
         return;
     if (Align.empty())
-        AddLine("<caption>%s</caption>\r\n", Caption.c_str());
+        AddParts({"<caption>", Caption, "</caption>\r\n"});
     else
-        AddLine("<caption  align=\"%s\">%s</caption>\r\n", Align.c_str(), Caption.c_str());
+        AddParts({"<caption  align=\"", Align, "\">", Caption, "</caption>\r\n"});
 }
 
-void THtmlGenerator::TableEnd() { AddLine("</table>\r\n"); }
+void THtmlGenerator::TableEnd() { AddParts({"</table>\r\n"}); }
 
-void THtmlGenerator::RowBegin() { AddLine("<tr>\r\n"); }
+void THtmlGenerator::RowBegin() { AddParts({"<tr>\r\n"}); }
 
-void THtmlGenerator::RowEnd() { AddLine("</tr>\r\n"); }
+void THtmlGenerator::RowEnd() { AddParts({"</tr>\r\n"}); }
 
 void THtmlGenerator::Cell(const std::string& Text, const std::string& Align, const std::string& BgColor, bool Header)
 {
     const char* tag = Header ? "th" : "td";
     if (BgColor.empty())
-        AddLine("   <%s align=\"%s\">%s</%s>\r\n", tag, Align.c_str(), Text.c_str(), tag);
+        AddParts({"   <", tag, " align=\"", Align, "\">", Text, "</", tag, ">\r\n"});
     else
-        AddLine("   <%s align=\"%s\" bgcolor=\"%s\">%s</%s>\r\n", tag, Align.c_str(), BgColor.c_str(), Text.c_str(), tag);
+        AddParts({"   <", tag, " align=\"", Align, "\" bgcolor=\"", BgColor, "\">", Text, "</", tag, ">\r\n"});
 }
 
 std::string HtmlEscape(const std::string& Text)

@@ -1,0 +1,109 @@
+// Time of TPinwright::Build for a board of 480 pins against writing the same
+// five files' bytes with plain writes. Run by hand:
+//   <build>/bin/writers_benchmark
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "generator/core/MainBoard.h"
+#include "generator/core/Pinwright.h"
+#include "platform/base/Format.h"
+#include "platform/base/Paths.h"
+
+namespace {
+const char* const kExtensions[] = {".qpf", ".qsf", ".v", ".sdc", ".htm"};
+
+// Twelve connectors of 40 pins: buses, single pins and clocks, with a few
+// positions unused.
+void BuildLargeBoard(TMainBoard& Board)
+{
+    Board.m_BoardId = MAINBOARD_TRESSOLIN;
+    Board.m_Family = "Cyclone V";
+    Board.m_Device = "5CEBA4F23C7";
+    Board.m_Package = "FBGA";
+    Board.m_nPinCount = 484;
+    Board.m_SpeedGrade = "7";
+    Board.m_TressolinConfig.bVGA = 1;
+    for (int c = 0; c < 12; c++) {
+        auto* pConnector = new TConnector(Format("GROUP_%d", c), c % 2 ? Format("GROUP_%d connect to Card", c) : "",
+                                          c % 3 ? CONNECTOR_NONE : CONNECTOR_GPIO40);
+        pConnector->SetDaughterType(pConnector->GetType());
+        for (int i = 0; i < 40; i++) {
+            const std::string name = i < 32 ? Format("G%d_DATA[%d]", c, i) : Format("G%d_CTRL_%d", c, i);
+            auto* pPin = new TPin(name, Format("P%d_%d", c, i),
+                                  i < 32 ? PIN_DIR_INOUT : (i % 2 ? PIN_DIR_INPUT : PIN_DIR_OUTPUT), 8);
+            if (i == 39) {
+                pPin->SetClock(1);
+                pPin->SetClockPeriod(20);
+            }
+            pConnector->AddPin(pPin);
+        }
+        Board.AddConnector(pConnector);
+    }
+}
+
+std::string TempFolder()
+{
+    char tmpl[] = "/tmp/writers_bench_XXXXXX";
+    return std::string(::mkdtemp(tmpl)) + "/";
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void BM_Build(benchmark::State& state)
+{
+    TMainBoard board;
+    BuildLargeBoard(board);
+    const std::string folder = TempFolder();
+    const std::string project = folder + "bench.qpf";
+    for (auto _ : state) {
+        TPinwright writer;  // one per request, as the pages do
+        benchmark::DoNotOptimize(writer.Build(&board, project));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_Build)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainWrites(benchmark::State& state)
+{
+    TMainBoard board;
+    BuildLargeBoard(board);
+    const std::string folder = TempFolder();
+    TPinwright().Build(&board, folder + "bench.qpf");
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const char* ext : kExtensions) {
+        const std::string name = folder + "bench" + ext;
+        files.emplace_back(name, ReadAll(name));
+    }
+    size_t total = 0;
+    for (const auto& file : files) {
+        total += file.second.size();
+        state.counters[file.first.substr(file.first.rfind('.') + 1) + "_KB"] = file.second.size() / 1024.0;
+    }
+    for (auto _ : state) {
+        for (const auto& [name, bytes] : files) {
+            int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+            ::close(fd);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * total));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PlainWrites)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();
