@@ -4,7 +4,6 @@
 #include "generator/cards/CardMaps.h"
 #include "generator/core/DaughterBoard.h"
 
-void BuildLurvettaGpioDefaultCard(TConnector*) { MissingPinMap(); }
 void BuildHsmcDefaultCard(TConnector*, uint8_t, int, uint8_t, uint8_t, uint8_t, uint8_t) { MissingPinMap(); }
 void BuildHsmcLvdsDefaultCard(TConnector*, uint8_t, uint8_t, uint8_t, uint8_t) { MissingPinMap(); }
 void BuildDviCard(TConnector*, uint8_t) { MissingPinMap(); }
@@ -33,17 +32,8 @@ void BuildNessaquinCard(TConnector*) { MissingPinMap(); }
 void BuildHdmiCard(TConnector*) { MissingPinMap(); }
 void BuildPrellumKobrennCard(TConnector*) { MissingPinMap(); }
 void BuildKobrennLoopbackCard(TConnector*) { MissingPinMap(); }
-void BuildBirrockGpioCard(TConnector*, uint8_t) { MissingPinMap(); }
-void BuildFerriskCard(TConnector*, uint8_t) { MissingPinMap(); }
-void BuildHudrexaCard(TConnector*, uint8_t) { MissingPinMap(); }
 void BuildOrvimmoFifoCard(TConnector*, uint8_t) { MissingPinMap(); }
 void BuildOrvimmoNativeCard(TConnector*, uint8_t) { MissingPinMap(); }
-void BuildQuombrelCard(TConnector*, uint8_t) { MissingPinMap(); }
-void BuildDrovellinCard(TConnector*) { MissingPinMap(); }
-void BuildQuivvelCard(TConnector*, uint8_t) { MissingPinMap(); }
-void BuildQuivvel2Card(TConnector*, uint8_t) { MissingPinMap(); }
-void BuildWystraneCard(TConnector*) { MissingPinMap(); }
-void BuildArduinoDigitalCard(TConnector*) { MissingPinMap(); }
 void BuildFmcHpcDefaultCard(TConnector*, uint8_t) { MissingPinMap(); }
 void BuildDdr2SodimmCard(TConnector*, uint8_t, uint8_t, uint8_t) { MissingPinMap(); }
 void BuildDdr3SodimmCard(TConnector*, uint8_t, uint8_t, uint8_t) { MissingPinMap(); }

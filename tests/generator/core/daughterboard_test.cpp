@@ -121,11 +121,11 @@ TEST_F(DaughterBoardTest, CardsWithoutAMapFailTheirCheck)
 {
     // No card, the memory modules (built by their own operations), the FMC
     // cards without a map, the ids without a card, and every map not in the
-    // program yet (card 1 on board 10 takes the Lurvetta map).
+    // program yet.
     const struct {
         int card, board;
     } cases[] = {{0, 24}, {5, 24}, {9, 24}, {38, 24}, {40, 9}, {41, 9}, {42, 9}, {43, 9}, {53, 24}, {64, 24},
-                 {66, 24}, {200, 24}, {2, 24}, {12, 24}, {1, 10}};
+                 {66, 24}, {200, 24}, {2, 24}};
     for (const auto& c : cases) {
         TDaughterBoard card;
         SCOPED_TRACE(c.card);

@@ -1,0 +1,137 @@
+#include "generator/boards/cyclone5/CONFIG_TRESSOLIN.h"
+
+#include "generator/boards/BoardPinTable.h"
+#include "generator/core/DaughterBoard.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Format.h"
+
+namespace {
+const BoardPinRow kClock[] = {
+    {"CLOCK_50", PIN_DIR_INPUT, "M9", "50.0 MHz"},
+    {"CLOCK2_50", PIN_DIR_INPUT, "H13", "50.0 MHz"},
+    {"CLOCK3_50", PIN_DIR_INPUT, "E10", "50.0 MHz"},
+    {"CLOCK4_50", PIN_DIR_INOUT, "V15", "50.0 MHz"},
+};
+
+const BoardPinRow kSdram[] = {
+    {"DRAM_ADDR[0..12]", PIN_DIR_OUTPUT, "W8 T8 U11 Y10 N6 AB10 P12 P7 P8 R5 U8 P6 R7"},
+    {"DRAM_BA[0..1]", PIN_DIR_OUTPUT, "T7 AB7"},
+    {"DRAM_CAS_N", PIN_DIR_OUTPUT, "V6"},
+    {"DRAM_CKE", PIN_DIR_OUTPUT, "R6"},
+    {"DRAM_CLK", PIN_DIR_OUTPUT, "AB11"},
+    {"DRAM_CS_N", PIN_DIR_OUTPUT, "U6"},
+    {"DRAM_DQ[0..15]", PIN_DIR_INOUT, "Y9 T10 R9 Y11 R10 R11 R12 AA12 AA9 AB8 AA8 AA7 V10 V9 U10 T9"},
+    {"DRAM_LDQM", PIN_DIR_OUTPUT, "U12"},
+    {"DRAM_RAS_N", PIN_DIR_OUTPUT, "AB6"},
+    {"DRAM_UDQM", PIN_DIR_OUTPUT, "N8"},
+    {"DRAM_WE_N", PIN_DIR_OUTPUT, "AB5"},
+};
+
+const BoardPinRow kSeg7[] = {
+    {"HEX0[0..6]", PIN_DIR_OUTPUT, "U21 V21 W22 W21 Y22 Y21 AA22"},
+    {"HEX1[0..6]", PIN_DIR_OUTPUT, "AA20 AB20 AA19 AA18 AB18 AA17 U22"},
+    {"HEX2[0..6]", PIN_DIR_OUTPUT, "Y19 AB17 AA10 Y14 V14 AB22 AB21"},
+    {"HEX3[0..6]", PIN_DIR_OUTPUT, "Y16 W16 Y17 V16 U17 V18 V19"},
+    {"HEX4[0..6]", PIN_DIR_OUTPUT, "U20 Y20 V20 U16 U15 Y15 P9"},
+    {"HEX5[0..6]", PIN_DIR_OUTPUT, "N9 M8 T14 P14 C1 C2 W19"},
+};
+
+const BoardPinRow kKey[] = {
+    {"KEY[0..3]", PIN_DIR_INPUT, "U7 W9 M7 M6"},
+    {"RESET_N", PIN_DIR_INPUT, "P22"},
+};
+
+const BoardPinRow kLed[] = {
+    {"LEDR[0..9]", PIN_DIR_OUTPUT, "AA2 AA1 W2 Y3 N2 N1 U2 U1 L2 L1"},
+};
+
+const BoardPinRow kPs2[] = {
+    {"PS2_CLK", PIN_DIR_INOUT, "D3"},
+    {"PS2_CLK2", PIN_DIR_INOUT, "E2"},
+    {"PS2_DAT", PIN_DIR_INOUT, "G2"},
+    {"PS2_DAT2", PIN_DIR_INOUT, "G1"},
+};
+
+const BoardPinRow kSdCard[] = {
+    {"SD_CLK", PIN_DIR_OUTPUT, "H11"},
+    {"SD_CMD", PIN_DIR_INOUT, "B11"},
+    {"SD_DATA[0..3]", PIN_DIR_INOUT, "K9 D12 E12 C11"},
+};
+
+const BoardPinRow kSwitch[] = {
+    {"SW[0..9]", PIN_DIR_INPUT, "U13 V13 T13 T12 AA15 AB15 AA14 AA13 AB13 AB12"},
+};
+
+const BoardPinRow kVga[] = {
+    {"VGA_B[0..3]", PIN_DIR_OUTPUT, "B6 B7 A8 A7"},
+    {"VGA_G[0..3]", PIN_DIR_OUTPUT, "L7 K7 J7 J8"},
+    {"VGA_HS", PIN_DIR_OUTPUT, "H8"},
+    {"VGA_R[0..3]", PIN_DIR_OUTPUT, "A9 B10 C9 A5"},
+    {"VGA_VS", PIN_DIR_OUTPUT, "G8"},
+};
+
+// The on-board components in the order the board lists them.
+struct Component {
+    const char* Name;
+    uint8_t TRESSOLIN_CONFIG::*Flag;
+    BoardPinTable Rows;
+};
+const Component kComponents[] = {
+    {"CLOCK", &TRESSOLIN_CONFIG::bOSC, kClock},
+    {"SDRAM", &TRESSOLIN_CONFIG::bSDRAM, kSdram},
+    {"SEG7", &TRESSOLIN_CONFIG::bSeg7, kSeg7},
+    {"KEY", &TRESSOLIN_CONFIG::bButton, kKey},
+    {"LED", &TRESSOLIN_CONFIG::bLED, kLed},
+    {"PS2", &TRESSOLIN_CONFIG::bPS2, kPs2},
+    {"microSD Card", &TRESSOLIN_CONFIG::bSdCard, kSdCard},
+    {"SW", &TRESSOLIN_CONFIG::bSwitch, kSwitch},
+    {"VGA", &TRESSOLIN_CONFIG::bVGA, kVga},
+};
+
+// FPGA locations of header positions 1 to 40; positions 11, 12, 29 and 30
+// carry power and ground.
+const char* const kGpioHeaders[2] = {
+    "N16 B16 M16 C16 D17 K20 K21 K22 M20 M21 - - N21 R22 R21 T22 N20 N19 M22 P19 "
+    "L22 P17 P16 M18 L18 L17 L19 K17 - - K19 P18 R15 R17 R16 T20 T19 T18 T17 T15",
+    "H16 A12 H15 B12 A13 B13 C13 D13 G18 G17 - - H18 J18 J19 G11 H10 J11 H14 A15 "
+    "J13 L8 A14 B15 C15 E14 E15 E16 - - F14 F15 F13 F12 G16 G15 G13 G12 J17 K16",
+};
+}  // namespace
+
+void BuildTressolinBoard(TMainBoard* pBoard, const TRESSOLIN_CONFIG& Config)
+{
+    pBoard->m_TressolinConfig = Config;
+    pBoard->m_BoardId = Config.BoardId;
+    ASSERT_ALWAYS(Config.BoardId == MAINBOARD_TRESSOLIN);
+    ASSERT_ALWAYS(Config.Size == sizeof(TRESSOLIN_CONFIG));
+    pBoard->ClearConnectors();
+
+    pBoard->m_Family = "Cyclone V";
+    pBoard->m_Device = "5CEBA4F23C7";
+    pBoard->m_nPinCount = 484;
+    pBoard->m_Package = "FBGA";
+    pBoard->m_SpeedGrade = "7";
+
+    for (const Component& component : kComponents) {
+        if (Config.*component.Flag)
+            pBoard->AddConnector(BuildComponentConnector(component.Name, component.Rows, IO_STD_3V3_LVTTL));
+    }
+
+    const uint8_t c0 = Config.nGpioDaughterId[GPIO_0];
+    if (BoardConnectorType(c0) == CONNECTOR_GPIO80) {
+        ASSERT_ALWAYS(Config.nGpioDaughterId[GPIO_0]);
+        ASSERT_ALWAYS(Config.nGpioDaughterId[GPIO_1]);
+        pBoard->AddConnector(BuildMasterConnector("GPIO_0_1", Format("GPIO_0_1 connect to %s", BoardName(c0).c_str()),
+                                                  CONNECTOR_GPIO80, MASTER_GPIO_0_1, GPIO_PIN_NUM * 2,
+                                                  {kGpioHeaders[GPIO_0], kGpioHeaders[GPIO_1]}));
+        return;
+    }
+    for (int header : {GPIO_0, GPIO_1}) {
+        const uint8_t card = Config.nGpioDaughterId[header];
+        if (card == 0)
+            continue;
+        pBoard->AddConnector(BuildMasterConnector(
+            Format("GPIO_%d", header), Format("GPIO_%d connect to %s", header, BoardName(card).c_str()),
+            CONNECTOR_GPIO40, header == GPIO_0 ? MASTER_GPIO_0 : MASTER_GPIO_1, GPIO_PIN_NUM, {kGpioHeaders[header]}));
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The Tressolin board definition: turns the page's record into the board
+// model (device data, one connector per ticked component, one master
+// connector per header that carries a card).
+#include "generator/core/BoardRecords.h"
+#include "generator/core/MainBoard.h"
+
+// Header indexes of nGpioDaughterId and szGpioPrefixName.
+enum { GPIO_0 = 0, GPIO_1 = 1 };
+constexpr int GPIO_PIN_NUM = 40;
+
+// Fills the freshly constructed pBoard from Config (read, never changed). A
+// record of another board or size is a consistency failure, as is an 80-pin
+// card on GPIO_0 without a card on GPIO_1.
+void BuildTressolinBoard(TMainBoard* pBoard, const TRESSOLIN_CONFIG& Config);
