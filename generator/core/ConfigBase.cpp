@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/Filegenerator.h"
 #include "generator/core/MainBoard.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
@@ -31,20 +32,6 @@ size_t ReadFully(int fd, void* Buffer, size_t Size)
         done += static_cast<size_t>(n);
     }
     return done;
-}
-
-bool WriteFully(int fd, const void* Buffer, size_t Size)
-{
-    size_t done = 0;
-    while (done < Size) {
-        ssize_t n = ::write(fd, static_cast<const char*>(Buffer) + done, Size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // The file a save replaces: the target of a symbolic link, so that the link
@@ -161,7 +148,7 @@ bool SaveRecord(const std::string& FileName, const void* Record, size_t Size)
     int fd = ::mkstemp(Temp.data());
     if (fd < 0)
         return SaveFailed("Failed to create file.");
-    bool written = ::fchmod(fd, NewFileMode(Target)) == 0 && WriteFully(fd, Record, Size);
+    bool written = ::fchmod(fd, NewFileMode(Target)) == 0 && WriteBytes(fd, Record, Size);
     written = ::close(fd) == 0 && written;
     if (!written) {
         ::unlink(Temp.c_str());

@@ -68,23 +68,30 @@ bool FileGenerator::SaveToFile(const char* FileName) const
     return true;
 }
 
+bool WriteBytes(int Fd, const void* Data, size_t Size)
+{
+    size_t done = 0;
+    while (done < Size) {
+        ssize_t n = ::write(Fd, static_cast<const char*>(Data) + done, Size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 void WriteFileText(const std::string& FileName, const std::string& Text)
 {
     int fd = ::open(FileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         throw EFileError(Format("Cannot create file \"%s\". %s", FileName.c_str(), std::strerror(errno)));
-    size_t done = 0;
-    int error = 0;
-    while (done < Text.size()) {
-        ssize_t n = ::write(fd, Text.data() + done, Text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
+    int error = WriteBytes(fd, Text.data(), Text.size()) ? 0 : errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0)

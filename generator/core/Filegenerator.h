@@ -3,6 +3,7 @@
 // writes them in one piece; THtmlGenerator (Htmlgenerator.h) builds on it.
 // Entries are 8-bit text carrying their own line ends; the file is their
 // plain concatenation.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ private:
 // does not claim and release the same memory again and again.
 std::string TakeTextBuffer();  // empty
 void ReturnTextBuffer(std::string&& Buffer);
+
+// Writes every byte to the open file descriptor (retrying short writes);
+// false with errno set when the system refuses.
+bool WriteBytes(int Fd, const void* Data, size_t Size);
 
 // Creates (or replaces) FileName and writes Text with one write. Throws
 // EFileError, whose message names the file and the reason, when the file

@@ -1,8 +1,9 @@
 #include "generator/core/PinParsing.h"
 
 #include <algorithm>
-#include <set>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "generator/core/Connector.h"
@@ -53,6 +54,33 @@ std::string PortKey(const std::string& Name)
 }
 
 namespace {
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Port names are equal when they differ at most in the case of ASCII letters.
+bool SamePortName(std::string_view A, std::string_view B)
+{
+    if (A.size() != B.size())
+        return false;
+    for (size_t i = 0; i < A.size(); i++)
+        if (Lower(A[i]) != Lower(B[i]))
+            return false;
+    return true;
+}
+
+struct PortNameHash {
+    size_t operator()(std::string_view Name) const
+    {
+        size_t hash = 14695981039346656037ull;
+        for (char c : Name)
+            hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+        return hash;
+    }
+};
+
+struct PortNameEqual {
+    bool operator()(std::string_view A, std::string_view B) const { return SamePortName(A, B); }
+};
+
 // The text between the brackets of a well-formed index: 1 to 9 digits.
 bool IsIndexText(const std::string& Text)
 {
@@ -102,23 +130,28 @@ bool TPinParsing::SplitArrayName(const std::string& Name, std::string& BaseName,
         Index = -1;
         return false;
     }
-    const std::string number = Name.substr(open + 1, close - open - 1);
-    size_t digits = (!number.empty() && (number[0] == '-' || number[0] == '+')) ? 1 : 0;
-    bool valid = digits < number.size() && number.size() - digits <= 9;
-    for (size_t i = digits; valid && i < number.size(); i++)
-        valid = number[i] >= '0' && number[i] <= '9';
+    // A decimal number of at most nine digits, with an optional sign.
+    size_t first = open + 1;
+    const bool negative = first < close && Name[first] == '-';
+    if (first < close && (Name[first] == '-' || Name[first] == '+'))
+        first++;
+    bool valid = first < close && close - first <= 9;
+    int value = 0;
+    for (size_t i = first; valid && i < close; i++) {
+        valid = Name[i] >= '0' && Name[i] <= '9';
+        value = value * 10 + (Name[i] - '0');
+    }
     if (!valid)
-        throw Exception(Format("'%s' is not a valid integer value", number.c_str()));
-    BaseName = Name.substr(0, open);
-    Index = std::stoi(number);
+        throw Exception(Format("'%s' is not a valid integer value", Name.substr(open + 1, close - open - 1).c_str()));
+    BaseName.assign(Name, 0, open);
+    Index = negative ? -value : value;
     return true;
 }
 
 PIN_INFO* TPinParsing::FindPort(const std::string& Name)
 {
-    const std::string key = PortKey(Name);
     for (const auto& pInfo : m_pPortList)
-        if (pInfo->Name.size() == key.size() && PortKey(pInfo->Name) == key)
+        if (SamePortName(pInfo->Name, Name))
             return pInfo.get();
     return nullptr;
 }
@@ -133,10 +166,11 @@ bool TPinParsing::Check(TConnector* pConnector, std::string& Message)
 bool TPinParsing::ParseConnector(TConnector* pConnector, std::string* pMessage)
 {
     ClearPorts();
-    // Lower-case port name -> its place in the list, and (for Check) the bits
-    // already seen.
-    std::unordered_map<std::string, PIN_INFO*> ports;
-    std::set<std::pair<std::string, int>> bits;
+    // The ports by name (the keys point into the names of the list), and for
+    // Check the bits already seen (port number and index).
+    std::unordered_map<std::string_view, size_t, PortNameHash, PortNameEqual> ports;
+    std::unordered_set<uint64_t> bits;
+    auto Bit = [](size_t Port, int Index) { return (uint64_t{Port} << 32) | static_cast<uint32_t>(Index); };
     const std::string& Connector = pConnector->GetName();
     for (int Position = 0; Position < pConnector->GetPinCount(); Position++) {
         const TPin* pPin = pConnector->GetPin(Position);
@@ -150,8 +184,7 @@ bool TPinParsing::ParseConnector(TConnector* pConnector, std::string* pMessage)
         const bool bArrayName = SplitArrayName(PinName, BaseName, Index);
         if (!bArrayName)
             BaseName = PinName;
-        const std::string key = PortKey(BaseName);
-        auto found = ports.find(key);
+        auto found = ports.find(BaseName);
         if (found == ports.end()) {
             auto pInfo = std::make_unique<PIN_INFO>();
             pInfo->Name = BaseName;
@@ -159,19 +192,20 @@ bool TPinParsing::ParseConnector(TConnector* pConnector, std::string* pMessage)
             pInfo->Msb = pInfo->Lsb = Index;
             pInfo->IOStandard = pPin->GetIOStandard();
             pInfo->Direction = pPin->GetDirection();
-            ports.emplace(key, pInfo.get());
+            if (pMessage && bArrayName)
+                bits.insert(Bit(m_pPortList.size(), Index));
+            ports.emplace(pInfo->Name, m_pPortList.size());
             m_pPortList.push_back(std::move(pInfo));
-            if (bArrayName)
-                bits.emplace(key, Index);
             continue;
         }
-        PIN_INFO* pInfo = found->second;
+        const size_t Port = found->second;
+        PIN_INFO* pInfo = m_pPortList[Port].get();
         if (pMessage) {
             if (!bArrayName || !pInfo->IsArray) {
                 *pMessage = Format("Connector %s has two ports named %s.", Connector.c_str(), BaseName.c_str());
                 return false;
             }
-            if (!bits.emplace(key, Index).second) {
+            if (!bits.insert(Bit(Port, Index)).second) {
                 *pMessage = Format("Connector %s has the pin %s twice.", Connector.c_str(), PinName.c_str());
                 return false;
             }

@@ -3,12 +3,8 @@
 //   <build>/bin/writers_benchmark
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +12,7 @@
 #include "generator/core/Pinwright.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
+#include "tests/generator/writers/WriterFixtures.h"
 
 namespace {
 const char* const kExtensions[] = {".qpf", ".qsf", ".v", ".sdc", ".htm"};
@@ -49,31 +46,16 @@ void BuildLargeBoard(TMainBoard& Board)
     }
 }
 
-std::string TempFolder()
-{
-    char tmpl[] = "/tmp/writers_bench_XXXXXX";
-    return std::string(::mkdtemp(tmpl)) + "/";
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void BM_Build(benchmark::State& state)
 {
     TMainBoard board;
     BuildLargeBoard(board);
-    const std::string folder = TempFolder();
-    const std::string project = folder + "bench.qpf";
+    TempFolder folder;
+    const std::string project = folder.Path() + "bench.qpf";
     for (auto _ : state) {
         TPinwright writer;  // one per request, as the pages do
         benchmark::DoNotOptimize(writer.Build(&board, project));
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Build)->Unit(benchmark::kMicrosecond);
 
@@ -81,12 +63,13 @@ void BM_PlainWrites(benchmark::State& state)
 {
     TMainBoard board;
     BuildLargeBoard(board);
-    const std::string folder = TempFolder();
+    TempFolder tmp;
+    const std::string folder = tmp.Path();
     TPinwright().Build(&board, folder + "bench.qpf");
     std::vector<std::pair<std::string, std::string>> files;
     for (const char* ext : kExtensions) {
         const std::string name = folder + "bench" + ext;
-        files.emplace_back(name, ReadAll(name));
+        files.emplace_back(name, ReadFile(name));
     }
     size_t total = 0;
     for (const auto& file : files) {
@@ -101,7 +84,6 @@ void BM_PlainWrites(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * total));
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PlainWrites)->Unit(benchmark::kMicrosecond);
 }  // namespace
