@@ -283,3 +283,19 @@ TEST(AttachSteps, MapTheCardOntoItsMasterAndBuildAProject)
     EXPECT_EQ(texts[0].rfind("Assertion failed: Type == CONNECTOR_HSMC, file ConfigBase.cpp", 0), 0u) << texts[0];
     EXPECT_EQ(texts[1].rfind("Assertion failed: pMasterConn, file ConfigBase.cpp", 0), 0u) << texts[1];
 }
+
+TEST(AttachSteps, BracketedPrefixIsRefusedBeforeAnyFile)
+{
+    TMainBoard board;
+    board.m_BoardId = MAINBOARD_TRESSOLIN;
+    AddGpioMaster(board, "GPIO_0", MASTER_GPIO_0);
+    // Every card pin becomes a bit of bus X, inputs and inouts mixed.
+    TConfigBase<TRESSOLIN_CONFIG>::AttachGpioBoard(&board, DAUGHTER_GPIO_DEFAULT, MASTER_GPIO_0, nullptr, "X[1]");
+    TempFolder tmp;
+    ScopedDialogScript dialogs;
+    EXPECT_FALSE(TPinwright().Build(&board, tmp.Path() + "demo.qpf"));
+    EXPECT_EQ(dialogs.MessageTexts(),
+              std::vector<std::string>{
+                  "The pin name \"X[1]GPIO[0]\" of connector GPIO_0 has unpaired or misplaced brackets."});
+    EXPECT_FALSE(FileExists(tmp.Path() + "demo.qpf"));
+}
