@@ -213,22 +213,15 @@ void TForm::ApplyWindowFlags()
         w->show();
 }
 
-void TForm::SetClientWidth(int width)
-{
-    QWidget* w = Widget();
-    w->setMinimumSize(0, 0);
-    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    w->resize(width, w->height());
-    if (m_borderStyle != bsSizeable)
-        w->setFixedSize(w->size());
-}
+void TForm::SetClientWidth(int width) { ResizeClient(width, Widget()->height()); }
+void TForm::SetClientHeight(int height) { ResizeClient(Widget()->width(), height); }
 
-void TForm::SetClientHeight(int height)
+void TForm::ResizeClient(int width, int height)
 {
     QWidget* w = Widget();
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    w->resize(w->width(), height);
+    w->resize(width, height);
     if (m_borderStyle != bsSizeable)
         w->setFixedSize(w->size());
 }

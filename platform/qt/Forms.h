@@ -145,6 +145,7 @@ protected:
 private:
     friend class FormWidget;
     void ApplyWindowFlags();
+    void ResizeClient(int width, int height);
     void PlaceOnShow();
     bool UserClose();  // the window's close box; true when the form closed
     void EnterPressed();
