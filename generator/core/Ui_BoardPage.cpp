@@ -1,0 +1,445 @@
+#include "generator/core/Ui_BoardPage.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <set>
+
+#include "generator/core/DaughterBoard.h"
+#include "generator/core/UnitMain.h"
+#include "platform/base/Dialogs.h"
+#include "platform/base/Format.h"
+#include "platform/base/Paths.h"
+#include "platform/base/System.h"
+
+namespace {
+constexpr std::size_t kProjectNameOffset = 8;
+constexpr std::size_t kTextField = 128;
+constexpr int kMaxText = 127;
+const char* const kDefaultFile = "default.cfg";
+const char* const kSettingsFilter = "Board Configuration Files (*.cfg)|*.CFG";
+
+std::string ReadText(const uint8_t* Field)
+{
+    const char* text = reinterpret_cast<const char*>(Field);
+    return std::string(text, strnlen(text, kTextField));
+}
+
+// Writes Text NUL-terminated and clears the rest of the field, so that no
+// earlier text stays behind its end.
+void WriteText(uint8_t* Field, const std::string& Text)
+{
+    std::memset(Field, 0, kTextField);
+    std::memcpy(Field, Text.data(), std::min<std::size_t>(Text.size(), kMaxText));
+}
+
+bool IsWordCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// A name the top-level module and the project folder can carry as it is.
+bool IsIdentifier(const std::string& Text)
+{
+    if (Text.empty() || Text.size() > static_cast<std::size_t>(kMaxText))
+        return false;
+    if (!std::isalpha(static_cast<unsigned char>(Text[0])) && Text[0] != '_')
+        return false;
+    for (char c : Text)
+        if (!IsWordCharacter(c))
+            return false;
+    return true;
+}
+
+// A prefix goes in front of identifiers: word characters only (or nothing).
+bool IsPrefix(const std::string& Text)
+{
+    if (Text.size() > static_cast<std::size_t>(kMaxText))
+        return false;
+    for (char c : Text)
+        if (!IsWordCharacter(c))
+            return false;
+    return true;
+}
+
+std::string DefaultFilePath() { return Format("%s%s", ProgramFolder().c_str(), kDefaultFile); }
+
+void PrepareSettingsDialog(TOpenDialog* Dialog, const std::string& Folder)
+{
+    Dialog->InitialDir = Folder;
+    Dialog->Filter = kSettingsFilter;
+    Dialog->FilterIndex = 1;
+    Dialog->DefaultExt = "cfg";
+}
+
+bool IsSpanningCard(uint8_t Card) { return Card != 0 && BoardConnectorType(Card) == CONNECTOR_GPIO80; }
+}  // namespace
+
+TBoardPage::TBoardPage(TComponent* Owner) : TForm(Owner)
+{
+    OpenDialog = &m_OpenDialog;
+    SaveDialog = &m_SaveDialog;
+    SetBorderStyle(bsNone);
+}
+
+TBoardPage::~TBoardPage() = default;
+
+// ------------------------------------------------------------- construction
+
+void TBoardPage::Construct()
+{
+    if (m_Settings.LightGrey)
+        SetColor(kPageLightGrey);
+    EditProjectName->SetMaxLength(kMaxText);
+    for (TCardSlot& slot : m_Slots)
+        slot.Prefix->SetMaxLength(kMaxText);
+    FillComboBoxes();
+    LastDir() = ProgramFolder();
+    const std::string path = DefaultFilePath();
+    if (!(m_Settings.ReadsDefaultFile && FileExists(path) && LoadConfig(path)))
+        SetDefaultsOfConfig();
+    PageConfigToForm();
+    if (m_Settings.LinkedGpioPair)
+        LinkGpioCombos(m_Slots[0].Combo);
+    if (m_Settings.Save == TSavePolicy::OnClose)
+        OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+}
+
+// ------------------------------------------------------------------ record
+
+void TBoardPage::DefaultRecord(uint8_t* Record, std::size_t Size)
+{
+    std::memset(Record, 0, Size);
+    WriteText(Record + kProjectNameOffset, m_Settings.DefaultProjectName);
+    for (const TFlagBinding& flag : m_Flags)
+        Record[flag.Offset] = flag.Default;
+}
+
+void TBoardPage::FormToRecord(uint8_t* Record)
+{
+    WriteText(Record + kProjectNameOffset, EditProjectName->Text());
+    for (const TFlagBinding& flag : m_Flags)
+        Record[flag.Offset] = flag.Box->Checked() ? 1 : 0;
+    for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+        Record[m_Slots[i].IdOffset] = SlotCard(static_cast<int>(i));
+        WriteText(Record + m_Slots[i].PrefixOffset, m_Slots[i].Prefix->Text());
+    }
+}
+
+void TBoardPage::RecordToForm(const uint8_t* Record)
+{
+    EditProjectName->SetText(ReadText(Record + kProjectNameOffset));
+    for (const TFlagBinding& flag : m_Flags)
+        flag.Box->SetChecked(Record[flag.Offset] != 0);
+    for (const TCardSlot& slot : m_Slots) {
+        // A card the list does not offer leaves the combo on its row.
+        const uint8_t card = Record[slot.IdOffset];
+        for (int row = 0; row < *slot.List->Count; ++row) {
+            if (slot.List->Ids[row] == card) {
+                slot.Combo->SetItemIndex(row);
+                break;
+            }
+        }
+        slot.Prefix->SetText(slot.Combo->ItemIndex() != 0 ? ReadText(Record + slot.PrefixOffset) : std::string());
+    }
+    if (m_Settings.LinkedGpioPair)
+        LinkGpioCombos(m_Slots[0].Combo);
+    UpdateCardImages();
+    UpdateShapes();
+}
+
+uint8_t TBoardPage::SlotCard(int Slot)
+{
+    const TCardSlot& slot = m_Slots[static_cast<std::size_t>(Slot)];
+    const int row = slot.Combo->ItemIndex();
+    return row >= 0 && row < *slot.List->Count ? slot.List->Ids[row] : 0;
+}
+
+void TBoardPage::AttachSlotCards(TMainBoard* pBoard, const uint8_t* Record)
+{
+    auto card = [&](std::size_t i) { return Record[m_Slots[i].IdOffset]; };
+    auto prefix = [&](std::size_t i) { return reinterpret_cast<const char*>(Record + m_Slots[i].PrefixOffset); };
+    std::size_t first = 0;
+    if (m_Settings.LinkedGpioPair) {
+        const uint8_t c0 = card(0), c1 = card(1);
+        if (c0 == c1 && IsSpanningCard(c0)) {
+            TConfigSteps::AttachGpioBoard(pBoard, c0, MASTER_GPIO_0_1, nullptr, prefix(0));
+            first = 2;
+        } else if (m_Settings.NameDefaultPair && c0 == DAUGHTER_GPIO_DEFAULT && c1 == DAUGHTER_GPIO_DEFAULT &&
+                   !*prefix(0) && !*prefix(1)) {
+            for (std::size_t i : {0, 1})
+                TConfigSteps::AttachGpioBoard(pBoard, card(i), m_Slots[i].MasterId, m_Slots[i].HeaderName.c_str(),
+                                              nullptr);
+            first = 2;
+        }
+    }
+    for (std::size_t i = first; i < m_Slots.size(); ++i) {
+        if (card(i) > 0)
+            TConfigSteps::AttachGpioBoard(pBoard, card(i), m_Slots[i].MasterId, nullptr, prefix(i));
+    }
+}
+
+// -------------------------------------------------------------- refreshes
+
+void TBoardPage::FillComboBoxes()
+{
+    std::set<const TCardList*> built;
+    for (TCardSlot& slot : m_Slots) {
+        const TCardList* list = slot.List;
+        if (built.insert(list).second)
+            ::BuildCardList(list->Ids, *list->Count, list->ConnectorType, list->AllowTransceiver, list->Voltage);
+        slot.Combo->Items()->Clear();
+        for (int row = 0; row < *list->Count; ++row)
+            slot.Combo->Items()->Add(BoardName(list->Ids[row]));
+        slot.Combo->SetItemIndex(0);
+        slot.Combo->SetDropDownCount(*list->Count);
+    }
+}
+
+void TBoardPage::UpdateShapes()
+{
+    for (const TFlagBinding& flag : m_Flags)
+        for (TShape* frame : flag.Frames)
+            frame->SetVisible(flag.Box->Checked());
+    for (const TCardSlot& slot : m_Slots)
+        if (slot.Frame)
+            slot.Frame->SetVisible(slot.Combo->ItemIndex() != 0);
+    UpdatePageShapes();
+}
+
+void TBoardPage::UpdateCardImages()
+{
+    if (!FormMain)
+        return;
+    for (std::size_t i = 0; i < m_Slots.size(); ++i)
+        if (m_Slots[i].Image)
+            FormMain->ShowDaughterImage(m_Slots[i].Image, SlotCard(static_cast<int>(i)));
+}
+
+void TBoardPage::LinkGpioCombos(TObject* Sender)
+{
+    if (!m_Settings.LinkedGpioPair)
+        return;
+    const int a = Sender == m_Slots[0].Combo ? 0 : 1;
+    const int b = 1 - a;
+    TCardSlot& other = m_Slots[static_cast<std::size_t>(b)];
+    if (IsSpanningCard(SlotCard(a))) {
+        other.Combo->SetItemIndex(m_Slots[static_cast<std::size_t>(a)].Combo->ItemIndex());
+        other.Prefix->SetText(m_Slots[static_cast<std::size_t>(a)].Prefix->Text());
+        other.Combo->SetEnabled(false);
+        other.Prefix->SetEnabled(false);
+        return;
+    }
+    other.Combo->SetEnabled(true);
+    other.Prefix->SetEnabled(true);
+    if (IsSpanningCard(SlotCard(b))) {
+        other.Combo->SetItemIndex(0);
+        other.Prefix->SetText("");
+    }
+}
+
+bool TBoardPage::IsDefaultGpioPair()
+{
+    return m_Settings.LinkedGpioPair && SlotCard(0) == DAUGHTER_GPIO_DEFAULT &&
+           SlotCard(1) == DAUGHTER_GPIO_DEFAULT && m_Slots[0].Prefix->Text().empty() &&
+           m_Slots[1].Prefix->Text().empty();
+}
+
+// -------------------------------------------------------------- checking
+
+bool TBoardPage::ValidateInput(bool ForGenerate)
+{
+    std::string message;
+    const std::string name = EditProjectName->Text();
+    if (name.empty()) {
+        message = "Project Name cannot be empty.";
+    } else if (!IsIdentifier(name)) {
+        message = "Project Name must start with a letter or underscore and contain only letters, digits and "
+                  "underscores.";
+    } else {
+        for (const TCardSlot& slot : m_Slots) {
+            if (!IsPrefix(slot.Prefix->Text())) {
+                message = Format("%s prefix name may contain only letters, digits and underscores.",
+                                 slot.Label.c_str());
+                break;
+            }
+        }
+    }
+    // Two connectors of one kind with the same card need different prefixes.
+    const bool defaultPair = m_Settings.NameDefaultPair && IsDefaultGpioPair();
+    for (TPrefixCheck kind : {TPrefixCheck::Gpio, TPrefixCheck::Hsmc}) {
+        if (!message.empty() || (kind == TPrefixCheck::Gpio && defaultPair))
+            continue;
+        std::vector<uint8_t> ids;
+        std::vector<std::array<char, kTextField>> prefixes;
+        for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+            if (m_Slots[i].Check != kind)
+                continue;
+            ids.push_back(SlotCard(static_cast<int>(i)));
+            std::array<char, kTextField> text{};
+            WriteText(reinterpret_cast<uint8_t*>(text.data()), m_Slots[i].Prefix->Text());
+            prefixes.push_back(text);
+        }
+        const auto* texts = reinterpret_cast<const char(*)[kTextField]>(prefixes.data());
+        const int count = static_cast<int>(ids.size());
+        if (kind == TPrefixCheck::Gpio)
+            CheckGpioPrefixName(count, ids.data(), texts, message);
+        else
+            CheckHsmcPrefixName(count, ids.data(), texts, message);
+    }
+    if (message.empty())
+        PageChecks(ForGenerate, message);
+    if (message.empty())
+        return true;
+    MessageDlg(message, mtError, mbOK);
+    return false;
+}
+
+bool TBoardPage::PageChecks(bool, std::string&) { return true; }
+bool TBoardPage::ConfirmBeforeGenerate() { return true; }
+std::string TBoardPage::GenerateWarnings() { return std::string(); }
+void TBoardPage::AfterGenerateNotice() {}
+void TBoardPage::UpdatePageShapes() {}
+
+// --------------------------------------------------------------- handlers
+
+void TBoardPage::SaveDefaultFile()
+{
+    FormToPageConfig();
+    SaveConfig(DefaultFilePath());
+}
+
+void TBoardPage::FormClose(TObject*, TCloseAction&) { SaveDefaultFile(); }
+
+void TBoardPage::ButtonSaveClick(TObject*)
+{
+    if (!ValidateInput(false))
+        return;
+    FormToPageConfig();
+    PrepareSettingsDialog(SaveDialog, LastDir());
+    if (!SaveDialog->Execute())
+        return;
+    LastDir() = ExtractFilePath(SaveDialog->FileName);
+    SaveConfig(SaveDialog->FileName);
+}
+
+void TBoardPage::ButtonLoadClick(TObject*)
+{
+    PrepareSettingsDialog(OpenDialog, LastDir());
+    bool ok = false;
+    if (OpenDialog->Execute()) {
+        LastDir() = ExtractFilePath(OpenDialog->FileName);
+        ok = LoadConfig(OpenDialog->FileName);
+    }
+    if (ok)
+        PageConfigToForm();
+    else if (m_Settings.LoadFailureBox)
+        MessageDlg("Failed to load setting", mtError, mbOK);
+}
+
+void TBoardPage::ButtonDefaultSettingClick(TObject*)
+{
+    SetDefaultsOfConfig();
+    PageConfigToForm();
+}
+
+void TBoardPage::ButtonExitClick(TObject*)
+{
+    Close();
+    if (FormMain)
+        FormMain->Close();
+}
+
+void TBoardPage::ButtonMainBoardSelectClick(TObject*)
+{
+    if (m_Settings.ChangeBoardPosts && FormMain)
+        PostMessage(FormMain->Handle(), WM_USER + 1, 0, 0);
+}
+
+void TBoardPage::CheckBoxClick(TObject*) { UpdateShapes(); }
+
+void TBoardPage::ComboBoxCardChange(TObject* Sender)
+{
+    LinkGpioCombos(Sender);
+    UpdateCardImages();
+    UpdateShapes();
+}
+
+void TBoardPage::ButtonGenClick(TObject*)
+{
+    if (!ValidateInput(true))
+        return;
+    if (!m_Settings.BatchName.empty()) {
+        // Only the left Ctrl key counts; either of two readings will do.
+        const bool first = GetKeyState(VK_LCONTROL) < 0;
+        const bool second = GetKeyState(VK_LCONTROL) < 0;
+        if (first || second) {
+            BatchGenerate();
+            return;
+        }
+    }
+    if (!ConfirmBeforeGenerate())
+        return;
+    const std::string path =
+        TConfigSteps::SelectProjectFile(SaveDialog, m_Settings.BoardFolder, EditProjectName->Text());
+    if (path.empty())
+        return;
+    if (!BuildAndGenerate(path)) {
+        MessageDlg(Format("Failed to generate Quartus project: %s.", ExtractFileName(path).c_str()), mtError, mbOK);
+        return;
+    }
+    const std::string warnings = GenerateWarnings();
+    if (!warnings.empty())
+        MessageDlg(warnings, mtInformation, mbOK);
+    if (m_Settings.SuccessBox)
+        MessageDlg(Format("Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n%s",
+                          ExtractFilePath(path).c_str()),
+                   mtInformation, mbOK);
+    AfterGenerateNotice();
+}
+
+void TBoardPage::BatchGenerate()
+{
+    MessageBeep(MB_OK_BEEP);
+    const std::string path =
+        TConfigSteps::SelectProjectFile(SaveDialog, m_Settings.BoardFolder, EditProjectName->Text());
+    if (path.empty())
+        return;
+    const std::string base = ExtractFilePath(path);
+
+    struct Kept {
+        int row;
+        std::string prefix;
+    };
+    std::vector<Kept> kept;
+    for (const TCardSlot& slot : m_Slots)
+        kept.push_back({slot.Combo->ItemIndex(), slot.Prefix->Text()});
+    const std::string projectName = EditProjectName->Text();
+
+    const TCardSlot& lead = m_Slots[0];
+    bool ok = true;
+    for (int row = 1; row < lead.Combo->Items()->Count() && ok; ++row) {
+        const uint8_t card = lead.List->Ids[row];
+        for (const TCardSlot& slot : m_Slots) {
+            slot.Combo->SetItemIndex(row);
+            slot.Prefix->SetText(IsSpanningCard(card) ? std::string() : slot.BatchPrefix);
+        }
+        const std::string name = Format(m_Settings.BatchName.c_str(), BoardShortName(card).c_str());
+        EditProjectName->SetText(name);
+        const std::string folder = Format("%s%s", base.c_str(), name.c_str());
+        if (!DirectoryExists(folder))
+            ForceDirectories(folder);
+        const std::string file = Format("%s/%s.qpf", folder.c_str(), name.c_str());
+        ok = BuildAndGenerate(file);
+        // Each failed project is reported before the batch ends.
+        if (!ok)
+            MessageDlg(Format("Failed to generate Quartus project: %s.", ExtractFileName(file).c_str()), mtError,
+                       mbOK);
+    }
+
+    for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+        m_Slots[i].Combo->SetItemIndex(kept[i].row);
+        m_Slots[i].Prefix->SetText(kept[i].prefix);
+    }
+    EditProjectName->SetText(projectName);
+}
