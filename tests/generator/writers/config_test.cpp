@@ -148,6 +148,19 @@ TEST(ConfigFile, FailedSaveShowsItsTextAndKeepsTheOldFile)
     EXPECT_EQ(dialogs.Log()[0].type, mtError);
     EXPECT_EQ(dialogs.Log()[0].buttons, static_cast<unsigned>(mbOK));
 
+    // The new file cannot be written whole: the old one stays as it was and no
+    // temporary file is left behind.
+    const std::string old = tmp.Path() + "old.cfg";
+    WriteFile(old, "old settings");
+    dialogs.Clear();
+    {
+        FileSizeLimit limit(100);
+        EXPECT_FALSE(page.Save(&page.Config, old));
+    }
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Failed to write file."});
+    EXPECT_EQ(ReadFile(old), "old settings");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path()), {}), 3);  // plain, dir.cfg, old.cfg
+
     if (::geteuid() != 0) {  // permission bits do not stop root
         const std::string file = tmp.Path() + "readonly.cfg";
         WriteFile(file, "old");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/core/Filegenerator.h"
 #include "generator/core/MainBoard.h"
 #include "generator/core/Pinwright.h"
 #include "platform/base/Assert.h"
@@ -183,6 +184,31 @@ TEST(Pinwright, UnwritableFolderReportsOnceAndStops)
     EXPECT_EQ(dialogs.Log()[1].kind, ScriptedDialogs::Shown::Message);
     EXPECT_EQ(dialogs.Log()[1].type, mtError);
     EXPECT_EQ(dialogs.Log()[1].text, "Failed to create file demo.qpf");
+}
+
+TEST(Pinwright, ShortWriteIsAFailure)
+{
+    TempFolder tmp;
+    TMainBoard board;
+    BuildMixedBoard(board);
+    ScopedDialogScript dialogs;
+    {
+        FileSizeLimit limit(1000);  // the project file fits, the settings file does not
+        EXPECT_FALSE(TPinwright().Build(&board, tmp.Path() + "demo.qpf"));
+    }
+    ASSERT_EQ(dialogs.Log().size(), 2u);
+    EXPECT_EQ(dialogs.Log()[0].kind, ScriptedDialogs::Shown::ExceptionDisplay);
+    EXPECT_EQ(dialogs.Log()[1].text, "Failed to create file demo.qsf");
+    EXPECT_FALSE(FileExists(tmp.Path() + "demo.v"));
+
+    FileGenerator report;  // the report's own writer reports only through its result
+    report.AddLine("%s", std::string(2000, 'x').c_str());
+    dialogs.Clear();
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(report.SaveToFile((tmp.Path() + "demo.htm").c_str()));
+    }
+    EXPECT_TRUE(dialogs.Log().empty());
 }
 
 TEST(Pinwright, FailedStepKeepsEarlierFilesAndStopsTheBuild)
