@@ -12,6 +12,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Format.h"
 #include "platform/base/System.h"
+#include "platform/base/Text.h"
 
 namespace {
 // Sort weight of one character when case does not count.
@@ -44,14 +45,7 @@ int ComparePortNames(const std::string& A, const std::string& B)
     return 0;
 }
 
-std::string PortKey(const std::string& Name)
-{
-    std::string key = Name;
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return key;
-}
+std::string PortKey(const std::string& Name) { return LowerCase(Name); }
 
 namespace {
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -12,6 +12,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Text.h"
 
 namespace {
 const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
@@ -82,12 +83,8 @@ std::string ProjectDateText(const std::tm& Time)
 
 std::string CreationDateText(const std::tm& Time)
 {
-    std::string Month = kMonths[Time.tm_mon % 12];
-    for (char& c : Month)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return Format("%02d:%02d:%02d %s %02d,%04d", Time.tm_hour, Time.tm_min, Time.tm_sec, Month.c_str(), Time.tm_mday,
-                  Time.tm_year + 1900);
+    return UpperCase(Format("%02d:%02d:%02d %s %02d,%04d", Time.tm_hour, Time.tm_min, Time.tm_sec,
+                            kMonths[Time.tm_mon % 12], Time.tm_mday, Time.tm_year + 1900));
 }
 
 bool TPinwright::Build(TMainBoard* pBoard, const std::string& FileName)
