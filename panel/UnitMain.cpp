@@ -583,7 +583,13 @@ void TFormMain::EnableTab(uint8_t tab, bool enable)
 
 // ----------------------------------------------------------------------- gauge
 
-void TFormMain::SetGauge(int percent) { CGaugeConfig->SetProgress(percent); }
+void TFormMain::SetGauge(int percent)
+{
+    CGaugeConfig->SetProgress(percent);
+    // At once, like the info line: the sequence blocks between its steps.
+    if (CGaugeConfig->Widget()->isVisible())
+        CGaugeConfig->Widget()->repaint();
+}
 
 void TFormMain::StartProgress(uint32_t durationMs, int startPercent, int endPercent)
 {
@@ -592,8 +598,8 @@ void TFormMain::StartProgress(uint32_t durationMs, int startPercent, int endPerc
     m_ProgressDuration = durationMs;
     m_ProgressStartTick = GetTickCount();
     SetInfo("", COLOR_WORK);
-    SetGauge(0);
     CGaugeConfig->Show();
+    SetGauge(0);
     TimerProgress->SetEnabled(false);
     TimerProgress->SetInterval(durationMs / 100);
     TimerProgress->SetEnabled(true);

@@ -199,8 +199,8 @@ void DrawBoard(QPainter& p)
         p.setBrush(QColor(40, 40, 40));
         p.drawEllipse(QPoint(329 + 18 * i, 257), 5, 5);
     }
-    Silk(p, 196, 278, "LEDR9 . . . LEDR0   SW9 . . . SW0", 7);
-    Silk(p, 326, 278, "KEY3..KEY0", 7);
+    Silk(p, 196, 278, "LEDR9-0     SW9-0", 7);
+    Silk(p, 328, 278, "KEY3-0", 7);
     Silk(p, 44, 246, "TRESSOLIN", 14);
     Silk(p, 44, 262, "Norvale development board", 7);
 }

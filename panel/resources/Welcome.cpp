@@ -1,4 +1,5 @@
-// The welcome animation WELCOME_AVI (387 x 296, 161 frames): a PC and the
+// The welcome animation WELCOME_AVI (387 x 270, 161 frames; it leaves the
+// info line below it free): a PC and the
 // board joined by the JTAG cable, packets travelling along it, the board's
 // LEDs running and its display counting, under the program's name.
 #include <QLinearGradient>
@@ -11,7 +12,7 @@
 
 namespace {
 constexpr int kWidth = 387;
-constexpr int kHeight = 296;
+constexpr int kHeight = 270;
 constexpr int kFrames = 161;
 const QColor kAccent(0, 234, 255);
 
@@ -96,7 +97,7 @@ QImage Frame(int frame)
     for (int i = 0; i < 20; ++i) {
         p.setPen(Qt::NoPen);
         p.setBrush(i <= frame * 20 / kFrames ? kAccent : QColor(60, 70, 84));
-        p.drawEllipse(QPoint(98 + 10 * i, 246), 3, 3);
+        p.drawEllipse(QPoint(98 + 10 * i, 240), 3, 3);
     }
     return image;
 }

@@ -432,7 +432,9 @@ void TApplication::Run()
 void TApplication::Terminate()
 {
     m_terminated = true;
-    m_qt->quit();
+    // exit, not quit: quit asks every window to close first, and a form
+    // decides about its own closing, so the request would be refused.
+    QCoreApplication::exit(0);
 }
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
