@@ -349,3 +349,21 @@ TEST(FileDialogs, ExecuteGoesThroughTheSeam)
     EXPECT_EQ(shown.defaultExt, "qpf");
     EXPECT_FALSE(TOpenDialog().Execute());  // unscripted: cancelled
 }
+
+TEST_F(Forms, ClosingTheMainFormEndsTheMessageLoop)
+{
+    TFormSample* main = nullptr;
+    Application->CreateForm(main);
+    ASSERT_EQ(Application->MainForm(), main);
+    int closes = 0;
+    main->OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    QTimer::singleShot(0, [main] {
+        QCloseEvent close;  // the close box
+        QCoreApplication::sendEvent(main->Widget(), &close);
+    });
+    Application->Run();  // returns once the main form has closed
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(closes, 1);
+    delete main;
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
