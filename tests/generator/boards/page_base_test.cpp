@@ -1,0 +1,155 @@
+// The page base's policies that the Tressolin page does not use: saving in
+// the destructor or never, the load failure box, Default Setting, generating
+// from the page's own record, warnings without a success box.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "generator/boards/cyclone5/CONFIG_TRESSOLIN.h"
+#include "generator/core/Ui_BoardPage.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Dialogs.h"
+#include "platform/base/Paths.h"
+#include "tests/generator/writers/WriterFixtures.h"
+
+namespace {
+// A plain page over the Tressolin record: project name, two components, one
+// header.
+class TFormPlain : public TBoardPageOf<TRESSOLIN_CONFIG> {
+public:
+    TCheckBox* CheckBoxLED = nullptr;
+    TCheckBox* CheckBoxVGA = nullptr;
+    TComboBox* ComboBoxGpio0 = nullptr;
+    TEdit* EditPrefixGpio0 = nullptr;
+    TButton* ButtonGen = nullptr;
+    static inline std::string warnings;
+
+    TFormPlain(TComponent* Owner, const TBoardPageSettings& Settings) : TBoardPageOf(Owner, BuildTressolinBoard)
+    {
+        BuildComponents({
+            TComponentDesc(EditProjectName, "EditProjectName", 0, 0, 200, 24),
+            TComponentDesc(CheckBoxLED, "CheckBoxLED", 0, 30, 100, 17),
+            TComponentDesc(CheckBoxVGA, "CheckBoxVGA", 0, 50, 100, 17),
+            TComponentDesc(ComboBoxGpio0, "ComboBoxGpio0", 0, 70, 200),
+            TComponentDesc(EditPrefixGpio0, "EditPrefixGpio0", 0, 100, 100, 24),
+            TComponentDesc(ButtonGen, "ButtonGen", 0, 130, 100, 30).OnClick(Event(&TFormPlain::ButtonGenClick)),
+        });
+        m_Settings = Settings;
+        using R = TRESSOLIN_CONFIG;
+        m_Flags = {{CheckBoxLED, offsetof(R, bLED), 1, {}}, {CheckBoxVGA, offsetof(R, bVGA), 0, {}}};
+        m_List = ConfigCardList(CONNECTOR_GPIO40, false, 2);
+        m_Slots = {{ComboBoxGpio0, EditPrefixGpio0, nullptr, nullptr, &m_List, offsetof(R, nGpioDaughterId[0]),
+                    offsetof(R, szGpioPrefixName[0]), "GPIO-0", "GPIO_0", MASTER_GPIO_0, TPrefixCheck::Gpio, ""}};
+        Construct();
+    }
+
+protected:
+    std::string GenerateWarnings() override { return warnings; }
+
+private:
+    TCardList m_List{};
+};
+
+class PageBase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        char tmpl[] = "/tmp/page_base_XXXXXX";
+        dir = std::string(::mkdtemp(tmpl)) + "/";
+        SetExeNameForTesting(dir + "Pinwright");
+        SetAssertionThrows(true);
+        settings.BoardFolder = "PLAIN";
+        settings.DefaultProjectName = "PLAIN";
+    }
+    void TearDown() override
+    {
+        SetAssertionThrows(false);
+        SetExeNameForTesting("");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string dir;
+    TBoardPageSettings settings;
+    ScopedDialogScript script;
+};
+}  // namespace
+
+TEST_F(PageBase, DefaultsOfTheBindings)
+{
+    settings.LightGrey = false;
+    auto* page = new TFormPlain(nullptr, settings);
+    EXPECT_EQ(page->Color(), clBtnFace);
+    EXPECT_EQ(page->EditProjectName->Text(), "PLAIN");
+    EXPECT_TRUE(page->CheckBoxLED->Checked());
+    EXPECT_FALSE(page->CheckBoxVGA->Checked());
+    // A 40-pin list: no 80-pin card.
+    EXPECT_EQ(page->ComboBoxGpio0->Items()->Count(), 7);
+    EXPECT_EQ(page->Config.Config.bLED, 1);
+    EXPECT_EQ(page->Config.Config.Size, 404);
+    delete page;
+}
+
+TEST_F(PageBase, SavesInTheDestructorOrNever)
+{
+    settings.Save = TSavePolicy::InDestructor;
+    auto* page = new TFormPlain(nullptr, settings);
+    page->EditProjectName->SetText("FIRST");
+    delete page;
+    ASSERT_EQ(ReadFile(dir + "default.cfg").size(), 404u);
+
+    settings.Save = TSavePolicy::Never;
+    settings.ReadsDefaultFile = false;
+    page = new TFormPlain(nullptr, settings);
+    EXPECT_EQ(page->EditProjectName->Text(), "PLAIN");  // the file is not read
+    page->EditProjectName->SetText("SECOND");
+    page->Close();
+    delete page;
+    settings.ReadsDefaultFile = true;
+    page = new TFormPlain(nullptr, settings);
+    EXPECT_EQ(page->EditProjectName->Text(), "FIRST");
+    delete page;
+}
+
+TEST_F(PageBase, LoadFailureBoxAndDefaultSetting)
+{
+    settings.LoadFailureBox = true;
+    auto* page = new TFormPlain(nullptr, settings);
+    page->EditProjectName->SetText("CHANGED");
+    page->CheckBoxVGA->SetChecked(true);
+    script.CancelFile();
+    page->ButtonLoadClick(nullptr);
+    EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Failed to load setting"});
+    EXPECT_EQ(page->EditProjectName->Text(), "CHANGED");
+    page->ButtonDefaultSettingClick(nullptr);
+    EXPECT_EQ(page->EditProjectName->Text(), "PLAIN");
+    EXPECT_FALSE(page->CheckBoxVGA->Checked());
+    EXPECT_FALSE(FileExists(dir + "default.cfg"));
+    delete page;
+}
+
+TEST_F(PageBase, GeneratesFromItsOwnRecordAndShowsOnlyTheWarnings)
+{
+    settings.GenerateFromCopy = false;
+    settings.SuccessBox = false;
+    settings.Header = TRecordHeader::SizeOnly;
+    auto* page = new TFormPlain(nullptr, settings);
+    page->EditProjectName->SetText("OWN");
+    page->Config.Config.Size = 0;
+    TFormPlain::warnings = "";
+    script.AnswerFile(dir + "CodeGenerated/PLAIN/OWN/OWN.qpf");
+    page->ButtonGen->Click();
+    EXPECT_TRUE(script.MessageTexts().empty());
+    EXPECT_TRUE(FileExists(dir + "CodeGenerated/PLAIN/OWN/OWN.v"));
+    EXPECT_STREQ(page->Config.Config.szProjectName, "OWN");
+    EXPECT_EQ(page->Config.Config.Size, 404);
+
+    TFormPlain::warnings = "Check the clock settings.";
+    script.AnswerFile(dir + "CodeGenerated/PLAIN/OWN/OWN.qpf");
+    page->ButtonGen->Click();
+    EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Check the clock settings."});
+    delete page;
+}
