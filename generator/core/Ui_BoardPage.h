@@ -194,7 +194,9 @@ public:
     TBoardPageOf(TComponent* Owner, BoardDefinition Define) : TBoardPage(Owner), m_Define(Define) {}
     ~TBoardPageOf() override
     {
-        // The controls still exist here (the form deletes them later).
+        // The controls still exist here (the form deletes them later). Only
+        // the bindings are read: a page that overrides FormToConfig and saves
+        // in its destructor calls SaveDefaultFile from its own destructor.
         if (m_Settings.Save == TSavePolicy::InDestructor)
             SaveDefaultFile();
     }
