@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -354,10 +355,12 @@ void TCanvasForm::PaintEvent(const QRegion& region)
 void TCanvasForm::Repaint()
 {
     *m_drawn = QRegion();
-    if (Widget()->isVisible()) {
+    QWindow* window = Widget()->window()->windowHandle();
+    if (Widget()->isVisible() && window && window->isExposed()) {
         Widget()->repaint();
         return;
     }
+    // Not on screen (yet): paint the surface; the screen follows when shown.
     m_inPaint = true;
     CallEvent(OnPaint, this);
     m_inPaint = false;
