@@ -1,6 +1,9 @@
 #include "panel/UnitVGA.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
+#include <QPalette>
 
 #include "panel/BitmapManager.h"
 #include "panel/Board.h"
@@ -22,6 +25,21 @@ enum : int { PATTERN_COLOR_SCALE = 0, PATTERN_RED_SCALE = 6, PATTERN_GREEN_SCALE
 // Solid colours of patterns 1 to 5 (0x00BBGGRR).
 constexpr TColor kSolid[VGA_PATTERN_COUNT] = {0, 0x0000FF, 0x008000, 0xFF0000, 0xFFFFFF, 0x000000, 0, 0, 0};
 constexpr int kRows = 4, kColumns = 40;
+
+// The list's field and its drop-down rows take the list's colour too, not
+// only the space around them.
+void ColourList(TComboBox* list, TColor color)
+{
+    list->SetColor(color);
+    auto* combo = qobject_cast<QComboBox*>(list->Widget());
+    if (!combo)
+        return;
+    QPalette palette = combo->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base})
+        palette.setColor(role, ToQColor(color));
+    combo->setPalette(palette);
+    combo->view()->setPalette(palette);
+}
 
 TColor Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
 
@@ -74,10 +92,10 @@ void TFormVGA::InitUi()
     LabelCaption->SetFont(TFont{"Arial", -FontHeightOfSize(10), 0, kCaptionColor});
     LabelPattern->SetFont(TFont{"Arial", -FontHeightOfSize(10), 0, clWhite});
 
-    ComboBoxVGA->SetColor(kListColor);
     TFont listFont = ComboBoxVGA->Font();
     listFont.Color = clWhite;
     ComboBoxVGA->SetFont(listFont);
+    ColourList(ComboBoxVGA, kListColor);
     ComboBoxVGA->Items()->Clear();
     for (const char* text : kPatterns)
         ComboBoxVGA->Items()->Add(text);

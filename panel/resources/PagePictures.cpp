@@ -263,7 +263,7 @@ QImage SdCardPageBackground()
     p.setFont(PictureFont(14, true));
     p.drawText(QRectF(323, 52, 38, 22), Qt::AlignCenter, "SD");
     p.setFont(PictureFont(8, true));
-    p.drawText(QRectF(323, 70, 38, 14), Qt::AlignCenter, "FAT32");
+    p.drawText(QRectF(323, 70, 38, 14), Qt::AlignCenter, "HC");
     return image;
 }
 
