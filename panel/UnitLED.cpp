@@ -26,9 +26,7 @@ TFormLED::TFormLED(TComponent* Owner) : TFormPage(Owner)
     ButtonLedLightAll->Hide();
     ButtonLedUnlightAll->Hide();
     OnPaint = Event(&TFormLED::FormPaint);
-    OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseDown(s, b, sh, x, y); };
-    OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-    OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseUp(s, b, sh, x, y); };
+    MouseEvents(&TFormLED::FormMouseDown, &TFormLED::FormMouseMove, &TFormLED::FormMouseUp);
     InitUi();
     EnableControls(false);
 }

@@ -28,9 +28,7 @@ TFormAbout::TFormAbout(TComponent* Owner) : TCanvasForm(Owner)
         TComponentDesc(ButtonExit, "ButtonExit", 306, 342).Caption("Close").OnClick(Event(&TFormAbout::ButtonExitClick)),
     });
     OnPaint = Event(&TFormAbout::FormPaint);
-    OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseDown(s, b, sh, x, y); };
-    OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-    OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseUp(s, b, sh, x, y); };
+    MouseEvents(&TFormAbout::FormMouseDown, &TFormAbout::FormMouseMove, &TFormAbout::FormMouseUp);
     InitUi();
 }
 

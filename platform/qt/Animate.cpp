@@ -6,16 +6,9 @@
 #include <map>
 
 #include "platform/base/Exception.h"
+#include "platform/base/Text.h"
 
 namespace {
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 std::map<std::string, TAnimation>& Animations()
 {
     static std::map<std::string, TAnimation> animations;
@@ -25,11 +18,11 @@ std::map<std::string, TAnimation>& Animations()
 
 bool RegisterAnimation(const std::string& name, TAnimation animation)
 {
-    Animations()[Upper(name)] = std::move(animation);
+    Animations()[UpperCase(name)] = std::move(animation);
     return true;
 }
 
-bool HasAnimation(const std::string& name) { return Animations().count(Upper(name)) != 0; }
+bool HasAnimation(const std::string& name) { return Animations().count(UpperCase(name)) != 0; }
 
 class AnimateWidget : public QWidget {
 public:
@@ -61,7 +54,7 @@ TAnimate::~TAnimate() = default;
 
 void TAnimate::SetResName(const std::string& name)
 {
-    auto it = Animations().find(Upper(name));
+    auto it = Animations().find(UpperCase(name));
     if (it == Animations().end())
         throw EResNotFound("Resource " + name + " not found");
     SetActive(false);

@@ -145,6 +145,19 @@ public:
     void MouseUpAt(TMouseButton button, TShiftState shift, int x, int y, TPoint screen);
     bool Dragging() const { return m_dragging; }
 
+protected:
+    // Sets the three mouse events to member functions of the derived form.
+    template <class F>
+    void MouseEvents(void (F::*down)(TObject*, TMouseButton, TShiftState, int, int),
+                     void (F::*move)(TObject*, TShiftState, int, int),
+                     void (F::*up)(TObject*, TMouseButton, TShiftState, int, int))
+    {
+        auto* form = static_cast<F*>(this);
+        OnMouseDown = [form, down](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { (form->*down)(s, b, sh, x, y); };
+        OnMouseMove = [form, move](TObject* s, TShiftState sh, int x, int y) { (form->*move)(s, sh, x, y); };
+        OnMouseUp = [form, up](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { (form->*up)(s, b, sh, x, y); };
+    }
+
 private:
     class Filter;
     friend class Filter;
