@@ -55,6 +55,10 @@ void TapdeckTest::TearDown()
     ReleaseCapture();
     ::unsetenv(REGISTRY_FILE_VARIABLE);
     SetAssertionThrows(false);
+    for (const char* name : {JTAG_DLL_NAME, DOWNLOAD_DLL_NAME, "Tapdeck.sof", "system.log"})
+        ::unlink((m_program + name).c_str());
+    ::rmdir(m_program.c_str());
+    ::unlink((m_dir + "/registry.ini").c_str());
     LinkTest::TearDown();
 }
 
