@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "panel/BitmapManager.h"
+
 namespace {
 InfoSink& Sink()
 {
@@ -34,6 +36,16 @@ void TFormPage::ReportLinkLost()
 {
     if (OnLinkLost)
         OnLinkLost(this);
+}
+
+TBitmapManager* TFormPage::MakePageBitmaps(const std::string& background)
+{
+    auto* bitmaps = new TBitmapManager(Canvas());
+    bitmaps->Add(0, background, false);
+    TBitmapSize size = bitmaps->GetSize(0);
+    SetClientWidth(size.Width);
+    SetClientHeight(size.Height - 20);
+    return bitmaps;
 }
 
 bool RegisterPage(uint8_t page, PageFactory factory)

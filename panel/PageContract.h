@@ -27,6 +27,7 @@
 
 #include "platform/qt/Canvas.h"
 
+class TBitmapManager;
 class TBoard;
 
 enum : uint8_t {
@@ -71,6 +72,10 @@ public:
 protected:
     // Calls OnLinkLost with the page, when it is set.
     void ReportLinkLost();
+    // A bitmap store on the page's canvas holding the background picture
+    // under key 0 (not transparent); the page takes the picture's width and
+    // its height less the bottom 20 pixels. The page owns the store.
+    TBitmapManager* MakePageBitmaps(const std::string& background);
 };
 
 using PageFactory = std::function<TFormPage*(TComponent* Owner)>;

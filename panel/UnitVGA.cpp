@@ -83,11 +83,7 @@ TFormVGA::~TFormVGA() { delete m_pBitmaps; }
 
 void TFormVGA::InitUi()
 {
-    m_pBitmaps = new TBitmapManager(Canvas());
-    m_pBitmaps->Add(0, "TAB_DLG_BK", false);
-    TBitmapSize size = m_pBitmaps->GetSize(0);
-    SetClientWidth(size.Width);
-    SetClientHeight(size.Height - 20);
+    m_pBitmaps = MakePageBitmaps("TAB_DLG_BK");
 
     LabelCaption->SetFont(TFont{"Arial", -FontHeightOfSize(10), 0, kCaptionColor});
     LabelPattern->SetFont(TFont{"Arial", -FontHeightOfSize(10), 0, clWhite});

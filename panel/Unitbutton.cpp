@@ -34,15 +34,11 @@ TFormButton::~TFormButton()
 
 void TFormButton::InitUi()
 {
-    m_pBitmaps = new TBitmapManager(Canvas());
-    m_pBitmaps->Add(BK, "BT_DLG_BK", false);
+    m_pBitmaps = MakePageBitmaps("BT_DLG_BK");
     m_pBitmaps->Add(SW_UP, "SW_UP", true);
     m_pBitmaps->Add(SW_DOWN, "SW_DOWN", true);
     m_pBitmaps->Add(BUTTON_UP, "BUTTON_UP", true);
     m_pBitmaps->Add(BUTTON_DOWN, "BUTTON_DOWN", true);
-    TBitmapSize size = m_pBitmaps->GetSize(BK);
-    SetClientWidth(size.Width);
-    SetClientHeight(size.Height - 20);
 }
 
 void TFormButton::Activate(TBoard* board)

@@ -70,11 +70,7 @@ void TFormSDCARD::InitUi()
         value->SetFont(font);
     }
 
-    m_pBitmaps = new TBitmapManager(Canvas());
-    m_pBitmaps->Add(0, "SDCARD_DLG_BK", false);
-    TBitmapSize size = m_pBitmaps->GetSize(0);
-    SetClientWidth(size.Width);
-    SetClientHeight(size.Height - 20);
+    m_pBitmaps = MakePageBitmaps("SDCARD_DLG_BK");
 
     m_pButtons = new TButtonManager(Handle(), Canvas(), BUTTON_MODE_PUSH);
     m_pButtons->Add(SDCARD_BUTTON_READ, "Read", "NORMAL_BTN", ButtonSDCARD->Left(), ButtonSDCARD->Top());

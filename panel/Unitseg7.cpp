@@ -34,11 +34,7 @@ TFormSeg7::~TFormSeg7()
 
 void TFormSeg7::InitUi()
 {
-    m_pBitmaps = new TBitmapManager(Canvas());
-    m_pBitmaps->Add(kBackground, "TAB_DLG_BK", false);
-    TBitmapSize size = m_pBitmaps->GetSize(kBackground);
-    SetClientWidth(size.Width);
-    SetClientHeight(size.Height - 20);
+    m_pBitmaps = MakePageBitmaps("TAB_DLG_BK");
     for (int v = 0; v < kValues; ++v)
         m_pBitmaps->Add(v + 1, Format("HEX_%x", v), true);
 

@@ -41,3 +41,22 @@ protected:
     std::vector<std::pair<std::string, TColor>> m_info;  // info line texts
     std::vector<TObject*> m_lost;                        // link-loss reports
 };
+
+// The tests of one page: the page is created and painted before each case.
+template <class T>
+class OnePageTest : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        m_page = MakePage<T>();
+        m_page->Repaint();
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        PageTest::TearDown();
+    }
+
+    std::unique_ptr<T> m_page;
+};

@@ -8,20 +8,8 @@
 #include "tests/panel/pages/PagesFixture.h"
 
 namespace {
-class ButtonPageTest : public PageTest {
+class ButtonPageTest : public OnePageTest<TFormButton> {
 protected:
-    void SetUp() override
-    {
-        PageTest::SetUp();
-        m_page = MakePage<TFormButton>();
-        m_page->Repaint();
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        PageTest::TearDown();
-    }
-
     // Keys and switches as the simulator holds them, from a page state.
     void SetBoard(uint32_t state)
     {
@@ -42,8 +30,6 @@ protected:
         return true;
     }
     void Tick() { m_page->TimerPollingTimer(m_page->TimerPolling); }
-
-    std::unique_ptr<TFormButton> m_page;
 };
 }  // namespace
 

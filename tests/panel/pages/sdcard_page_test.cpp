@@ -12,20 +12,8 @@ const char* const kCsd =
     "-CSD Version 2.0\n-Read Access Time:1000 us\n-Read Access Time (NSAC):0 (x100 cycle) \n"
     "-Max. Data Transfer Rate:25 Mbits/s\n-Max. Read Data Block Length:512 Byte\n-Memory Capacity:30435MB\n";
 
-class SdCardPageTest : public PageTest {
+class SdCardPageTest : public OnePageTest<TFormSDCARD> {
 protected:
-    void SetUp() override
-    {
-        PageTest::SetUp();
-        m_page = MakePage<TFormSDCARD>();
-        m_page->Repaint();
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        PageTest::TearDown();
-    }
-
     void Connect()
     {
         OpenBoard();
@@ -40,8 +28,6 @@ protected:
                 m_page->LabelSDCARD_FAT->Caption()};
     }
     using Info = std::pair<std::string, TColor>;
-
-    std::unique_ptr<TFormSDCARD> m_page;
 };
 }  // namespace
 

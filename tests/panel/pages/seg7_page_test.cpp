@@ -6,20 +6,8 @@
 #include "tests/panel/pages/PagesFixture.h"
 
 namespace {
-class Seg7PageTest : public PageTest {
+class Seg7PageTest : public OnePageTest<TFormSeg7> {
 protected:
-    void SetUp() override
-    {
-        PageTest::SetUp();
-        m_page = MakePage<TFormSeg7>();
-        m_page->Repaint();
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        PageTest::TearDown();
-    }
-
     void Connect()
     {
         OpenBoard();
@@ -36,8 +24,6 @@ protected:
         TPoint at = m_page->DigitPlace(k);
         return Shows(m_page.get(), at.X + 8, at.Y + 20, Format("HEX_%X", value));
     }
-
-    std::unique_ptr<TFormSeg7> m_page;
 };
 }  // namespace
 

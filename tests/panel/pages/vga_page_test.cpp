@@ -4,20 +4,8 @@
 #include "tests/panel/pages/PagesFixture.h"
 
 namespace {
-class VgaPageTest : public PageTest {
+class VgaPageTest : public OnePageTest<TFormVGA> {
 protected:
-    void SetUp() override
-    {
-        PageTest::SetUp();
-        m_page = MakePage<TFormVGA>();
-        m_page->Repaint();
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        PageTest::TearDown();
-    }
-
     // What the user does: picks a row of the list.
     void Choose(int index)
     {
@@ -35,8 +23,6 @@ protected:
     const QImage& Preview() const { return m_page->ImageVGA->Picture()->Bitmap()->Image(); }
     using Info = std::pair<std::string, TColor>;
     using Requests = std::vector<std::vector<int>>;
-
-    std::unique_ptr<TFormVGA> m_page;
 };
 
 uint32_t Grey(uint32_t level) { return level << 16 | level << 8 | level; }
