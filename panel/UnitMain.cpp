@@ -581,6 +581,32 @@ void TFormMain::EnableTab(uint8_t tab, bool enable)
     }
 }
 
+void TFormMain::HoldForTransfer(bool hold)
+{
+    // The tabs, then the window buttons; the hidden Connect button follows
+    // window button 12.
+    const std::pair<TButtonManager*, int> held[] = {
+        {m_pTabButtons, PAGE_LED},     {m_pTabButtons, PAGE_SEG7},   {m_pTabButtons, PAGE_BUTTON},
+        {m_pTabButtons, PAGE_MEMORY},  {m_pTabButtons, PAGE_SDCARD}, {m_pTabButtons, PAGE_VGA},
+        {m_pWindowButtons, BTN_CLOSE}, {m_pWindowButtons, BTN_ABOUT}, {m_pWindowButtons, BTN_CONNECT},
+    };
+    if (hold) {
+        m_HeldEnabled.clear();
+        for (auto [manager, id] : held) {
+            m_HeldEnabled.push_back(manager->Find(id)->IsEnabled());
+            manager->SetEnabled(id, false);
+        }
+        ButtonConnect->SetEnabled(false);
+        return;
+    }
+    if (m_HeldEnabled.size() != std::size(held))
+        return;
+    for (size_t i = 0; i < m_HeldEnabled.size(); ++i)
+        held[i].first->SetEnabled(held[i].second, m_HeldEnabled[i]);
+    ButtonConnect->SetEnabled(m_pWindowButtons->Find(BTN_CONNECT)->IsEnabled());
+    m_HeldEnabled.clear();
+}
+
 // ----------------------------------------------------------------------- gauge
 
 void TFormMain::SetGauge(int percent)

@@ -6,6 +6,7 @@
 // connect sequence: 300 ms after start, and on the Connect window button.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "panel/Board.h"
 #include "panel/PageContract.h"
@@ -84,6 +85,10 @@ public:
     void CloseLink();
     void EnableButtons(bool enable, uint8_t tabs);
     void EnableTab(uint8_t tab, bool enable);
+    // While a page runs a transfer that lets the message loop run (hold):
+    // the tabs and the Connect, Close and About buttons are disabled; at its
+    // end (not hold) they get back the state they had.
+    void HoldForTransfer(bool hold);
 
     // Progress gauge.
     void SetGauge(int percent);
@@ -131,6 +136,7 @@ private:
     float m_TimeScale = 1.0f;
     uint8_t m_BoardType = BOARD_TYPE_NONE;
     std::string m_Device;
+    std::vector<bool> m_HeldEnabled;  // HoldForTransfer: the states to give back
 };
 
 extern TFormMain* FormMain;
