@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
@@ -105,6 +106,16 @@ const HexTables& Hex()
 }
 
 TFont LabelFont(int points, TColor color) { return TFont{"Arial", -FontHeightOfSize(points), 0, color}; }
+
+// The colour of an edit's or a list's field (and of the list's button face).
+void SetFieldColor(TControl* control, TColor color)
+{
+    control->SetColor(color);
+    QPalette palette = control->Widget()->palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    palette.setColor(QPalette::Button, ToQColor(color));
+    control->Widget()->setPalette(palette);
+}
 }  // namespace
 
 void HexEncode(char* dest, const uint8_t* source, size_t count)
@@ -162,7 +173,7 @@ TFormMemory::TFormMemory(TComponent* Owner) : TFormPage(Owner)
     SetCaption("Memory");
     BuildComponents({
         TComponentDesc(LabelType, "LabelType", 16, 16).Caption("Memory Type"),
-        TComponentDesc(ComboBoxMemType, "ComboBoxMemType", 102, 12, 200, 22).Cursor(crHandPoint)
+        TComponentDesc(ComboBoxMemType, "ComboBoxMemType", 102, 12, 238, 22).Cursor(crHandPoint)
             .OnClick(Event(&TFormMemory::ComboBoxMemTypeChange))
             .OnChange(Event(&TFormMemory::ComboBoxMemTypeSelect)),
         TComponentDesc(LabelRandomAccess, "LabelRandomAccess", 16, 41).Caption("Random Access"),
@@ -207,8 +218,8 @@ TFormMemory::TFormMemory(TComponent* Owner) : TFormPage(Owner)
     EditMemRdmRead->SetText("0000");
     EditMemRdmRead->SetMaxLength(4);
     static_cast<QLineEdit*>(EditMemRdmRead->Widget())->setReadOnly(true);
-    EditMemRdmRead->SetColor(clBlack);
     EditMemRdmRead->SetFont(TFont{"Arial", EditMemRdmRead->Font().Height, 0, clWhite});
+    SetFieldColor(EditMemRdmRead, clBlack);
     EditMemWriteAddr->SetText("00000000");
     EditMemWriteLen->SetText("0");
     EditMemReadAddr->SetText("00000000");
@@ -267,7 +278,7 @@ void TFormMemory::InitUi()
     // One item per memory type: its name, size in words and in bytes.
     ComboBoxMemType->Items()->Clear();
     ComboBoxMemType->SetFont(LabelFont(9, clWhite));
-    ComboBoxMemType->SetColor(kComboColor);
+    SetFieldColor(ComboBoxMemType, kComboColor);
     using ull = unsigned long long;
     ull bytes = m_MemoryInfo.dwSize;
     std::string name = MemoryTypeName(MEM_SDRAM);

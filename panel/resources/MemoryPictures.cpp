@@ -1,5 +1,5 @@
 // Pictures of the memory page: its background, with a line between its
-// sections and a small SDRAM chip beside the memory type list, and its two
+// sections and a small memory chip beside the memory type list, and its two
 // wider buttons.
 #include <QPainter>
 
@@ -20,10 +20,10 @@ QImage MemoryBackground()
         p.drawLine(12, y, 374, y);
 
     // The chip: a dark package with pins on both long sides.
-    QRect chip(318, 11, 52, 20);
+    QRect chip(348, 13, 26, 17);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(186, 192, 200));
-    for (int x = chip.left() + 3; x < chip.right() - 1; x += 5) {
+    for (int x = chip.left() + 3; x < chip.right() - 1; x += 4) {
         p.drawRect(x, chip.top() - 3, 2, 3);
         p.drawRect(x, chip.bottom() + 1, 2, 3);
     }
@@ -32,9 +32,6 @@ QImage MemoryBackground()
     p.drawRect(chip);
     p.setBrush(QColor(90, 90, 96));
     p.drawEllipse(QPoint(chip.left() + 5, chip.bottom() - 4), 2, 2);
-    p.setPen(QColor(200, 200, 206));
-    p.setFont(PictureFont(9, true));
-    p.drawText(chip, Qt::AlignCenter, "SDRAM");
     return image;
 }
 
