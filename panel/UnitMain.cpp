@@ -126,9 +126,7 @@ TFormMain::TFormMain(TComponent* Owner) : TCanvasForm(Owner)
         button->Hide();
     AnimateWelcome->Hide();
     OnPaint = Event(&TFormMain::FormPaint);
-    OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseDown(s, b, sh, x, y); };
-    OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-    OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseUp(s, b, sh, x, y); };
+    MouseEvents(&TFormMain::FormMouseDown, &TFormMain::FormMouseMove, &TFormMain::FormMouseUp);
     SetInfoSink([this](const std::string& text, TColor color) { SetInfo(text, color); });
 
     // The form as created: no page yet, the welcome animation playing.
@@ -233,8 +231,9 @@ void TFormMain::SetInfo(const std::string& text, TColor color)
     LabelInfo->SetFont(TFont{"Arial", LabelInfo->Font().Height, 0, color});
     LabelInfo->SetCaption(text);
     // At once: the caller may go on working on the GUI thread.
-    if (LabelInfo->Widget()->isVisible())
-        LabelInfo->Widget()->repaint();
+    for (TControl* control : {static_cast<TControl*>(ImageInfo), static_cast<TControl*>(LabelInfo)})
+        if (control->Widget()->isVisible())
+            control->Widget()->repaint();
 }
 
 // -------------------------------------------------------------------- painting
