@@ -49,6 +49,20 @@ TEST(MemoryHex, EncodeAndDecode)
         EXPECT_FALSE(HexDecode(back, bad, 1)) << bad;
 }
 
+TEST_F(MemoryPageTest, HexTextInPlace)
+{
+    char buffer[] = "0aB1fF";
+    auto* bytes = reinterpret_cast<uint8_t*>(buffer);
+    ASSERT_TRUE(m_page->ParseHexText(bytes, buffer, 6));
+    EXPECT_EQ(0x0A, bytes[0]);
+    EXPECT_EQ(0xB1, bytes[1]);
+    EXPECT_EQ(0xFF, bytes[2]);
+    EXPECT_TRUE(Boxes().empty());
+    char bad[] = "00 1";
+    EXPECT_FALSE(m_page->ParseHexText(reinterpret_cast<uint8_t*>(bad), bad, 4));
+    EXPECT_EQ((std::vector<std::pair<TMsgDlgType, std::string>>{{mtWarning, "invalid hex file."}}), Boxes());
+}
+
 TEST_F(MemoryPageTest, SmallRangeSavesInOneByteSteps)
 {
     FillSdram(3);
