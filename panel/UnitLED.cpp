@@ -40,11 +40,7 @@ TFormLED::~TFormLED()
 
 void TFormLED::InitUi()
 {
-    m_pBitmaps = new TBitmapManager(Canvas());
-    m_pBitmaps->Add(0, "TAB_DLG_BK", false);
-    TBitmapSize size = m_pBitmaps->GetSize(0);
-    SetClientWidth(size.Width);
-    SetClientHeight(size.Height - 20);
+    m_pBitmaps = MakePageBitmaps("TAB_DLG_BK");
 
     // LEDR0 is the rightmost; all start lit.
     m_pToggles = new TButtonManager(Handle(), Canvas(), BUTTON_MODE_TOGGLE);

@@ -7,6 +7,7 @@
 #include "panel/Download.h"
 #include "panel/Quartusinfo.h"
 #include "panel/Unitabout.h"
+#include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Environment.h"
 #include "platform/base/Format.h"
@@ -48,24 +49,6 @@ void SetFontColor(TControl* control, TColor color)
     control->SetFont(font);
 }
 
-// A page of a number that no unit has registered yet: the page background
-// and nothing else.
-class TFormPlainPage : public TFormPage {
-public:
-    explicit TFormPlainPage(TComponent* Owner) : TFormPage(Owner)
-    {
-        m_bitmaps.Add(0, "TAB_DLG_BK", false);
-        TBitmapSize size = m_bitmaps.GetSize(0);
-        SetClientWidth(size.Width);
-        SetClientHeight(size.Height - 20);
-        OnPaint = [this](TObject*) { m_bitmaps.Draw(0, 0, 0); };
-    }
-    void Activate(TBoard*) override { ShowInfo("", COLOR_SUCCESS); }
-    void Deactivate() override {}
-
-private:
-    TBitmapManager m_bitmaps{Canvas()};
-};
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -199,7 +182,8 @@ void TFormMain::CreatePages()
 {
     for (uint8_t page = 0; page < PAGE_COUNT; ++page) {
         PageFactory factory = PageFor(page);
-        TFormPage* form = factory ? factory(this) : new TFormPlainPage(this);
+        ASSERT_ALWAYS(factory);  // every page unit registers its class
+        TFormPage* form = factory(this);
         form->SetParent(this);
         form->SetLeft(kPageLeft);
         form->SetTop(kPageTop);
