@@ -325,7 +325,7 @@ void TCanvasForm::ResizeSurface()
     if (m_surface->size() == size)
         return;
     QImage surface(size, QImage::Format_RGB32);
-    surface.fill(Qt::black);
+    surface.fill(ToQColor(Color()));
     if (!m_surface->isNull()) {
         QPainter painter(&surface);
         painter.drawImage(0, 0, *m_surface);
@@ -340,6 +340,13 @@ void TCanvasForm::PaintEvent(const QRegion& region)
     // drawn on since the last paint are shown as they are.
     QRegion asked = region.subtracted(*m_drawn);
     *m_drawn = QRegion();
+    if (!asked.isEmpty() && !OnPaint) {
+        // A form that paints nothing of its own (a dialog of controls only)
+        // shows its colour, as the system erases a window with it.
+        QPainter erase(m_surface.get());
+        erase.setClipRegion(asked);
+        erase.fillRect(m_surface->rect(), ToQColor(Color()));
+    }
     if (!asked.isEmpty() && OnPaint) {
         m_inPaint = true;
         m_canvas->SetClipRegion(&asked);

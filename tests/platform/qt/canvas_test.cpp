@@ -126,6 +126,20 @@ TEST(CanvasForm, PaintsOnRequestAndKeepsWhatHandlersDraw)
     EXPECT_EQ(0x0000FFu, Pixel(form.Surface(), 5, 5));
 }
 
+TEST(CanvasForm, ShowsItsColourWhereNothingIsDrawn)
+{
+    // A dialog with controls only (the progress dialog) must not show black.
+    EnsureApplication();
+    TCanvasForm form(nullptr);
+    form.SetColor(clRed);
+    form.SetClientWidth(40);
+    form.SetClientHeight(30);
+    form.Show();
+    QCoreApplication::processEvents();
+    form.Repaint();
+    EXPECT_EQ(0xFF0000u, Pixel(form.Surface(), 20, 15));
+}
+
 TEST(CanvasForm, MouseEventsInClientCoordinatesAndCaptionDrag)
 {
     EnsureApplication();
