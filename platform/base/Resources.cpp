@@ -3,17 +3,9 @@
 #include <map>
 
 #include "platform/base/Exception.h"
+#include "platform/base/Text.h"
 
 namespace {
-std::string Upper(const std::string& s)
-{
-    std::string u = s;
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return u;
-}
-
 struct Entry {
     std::string name;
     ResourceData data;
@@ -28,18 +20,18 @@ std::map<std::pair<int, std::string>, Entry>& Table()
 
 bool RegisterResource(ResourceKind kind, const char* name, const unsigned char* data, size_t size)
 {
-    Table()[{static_cast<int>(kind), Upper(name)}] = Entry{name, ResourceData{data, size}};
+    Table()[{static_cast<int>(kind), UpperCase(name)}] = Entry{name, ResourceData{data, size}};
     return true;
 }
 
 bool HasResource(ResourceKind kind, const std::string& name)
 {
-    return Table().count({static_cast<int>(kind), Upper(name)}) != 0;
+    return Table().count({static_cast<int>(kind), UpperCase(name)}) != 0;
 }
 
 ResourceData FindResourceData(ResourceKind kind, const std::string& name)
 {
-    auto it = Table().find({static_cast<int>(kind), Upper(name)});
+    auto it = Table().find({static_cast<int>(kind), UpperCase(name)});
     if (it == Table().end())
         throw EResNotFound("Resource " + name + " not found");
     return it->second.data;
