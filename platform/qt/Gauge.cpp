@@ -70,7 +70,8 @@ int TCGauge::PercentDone() const
 {
     if (m_max == m_min)
         return 0;
-    return static_cast<int>(int64_t(m_progress - m_min) * 100 / (m_max - m_min));
+    // In 64 bits: the span of a range as wide as int does not fit an int.
+    return static_cast<int>((int64_t{m_progress} - m_min) * 100 / (int64_t{m_max} - m_min));
 }
 
 void TCGauge::SetForeColor(TColor color)

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -214,6 +215,12 @@ TEST(Gauge, ShowsTheProgressWithinItsRange)
     EXPECT_EQ(25, gauge.PercentDone());
     gauge.SetForeColor(0x30FF00);
     EXPECT_EQ(0x30FF00u, gauge.ForeColor());
+    // A range as wide as int itself: the span must not overflow.
+    gauge.SetRange(INT_MIN, INT_MAX);
+    gauge.SetProgress(INT_MAX);
+    EXPECT_EQ(100, gauge.PercentDone());
+    gauge.SetProgress(0);
+    EXPECT_EQ(50, gauge.PercentDone());
 }
 
 TEST(Animate, LoopsUpToItsStopFrameAndStandsStill)
