@@ -229,9 +229,7 @@ TFormMemory::TFormMemory(TComponent* Owner) : TFormPage(Owner)
     LabelEntireMemory->Widget()->installEventFilter(m_pLabelClicks);
 
     OnPaint = Event(&TFormMemory::FormPaint);
-    OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseDown(s, b, sh, x, y); };
-    OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-    OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseUp(s, b, sh, x, y); };
+    MouseEvents(&TFormMemory::FormMouseDown, &TFormMemory::FormMouseMove, &TFormMemory::FormMouseUp);
     InitMemoryInfo(&m_MemoryInfo);
     InitUi();
     EnableControls(false);

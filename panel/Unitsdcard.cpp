@@ -43,9 +43,7 @@ TFormSDCARD::TFormSDCARD(TComponent* Owner) : TFormPage(Owner)
         FixValueLabel(label);
     ButtonSDCARD->Hide();
     OnPaint = Event(&TFormSDCARD::FormPaint);
-    OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseDown(s, b, sh, x, y); };
-    OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-    OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseUp(s, b, sh, x, y); };
+    MouseEvents(&TFormSDCARD::FormMouseDown, &TFormSDCARD::FormMouseMove, &TFormSDCARD::FormMouseUp);
     InitUi();
     EnableControls(false);
     ClearTexts();

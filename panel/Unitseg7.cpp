@@ -18,9 +18,7 @@ TFormSeg7::TFormSeg7(TComponent* Owner) : TFormPage(Owner)
 {
     SetCaption("Segement 7");
     OnPaint = Event(&TFormSeg7::FormPaint);
-    OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseDown(s, b, sh, x, y); };
-    OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-    OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { FormMouseUp(s, b, sh, x, y); };
+    MouseEvents(&TFormSeg7::FormMouseDown, &TFormSeg7::FormMouseMove, &TFormSeg7::FormMouseUp);
     InitUi();
     EnableControls(false);
     DrawDigits();
