@@ -9,16 +9,9 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/Resources.h"
+#include "platform/base/Text.h"
 
 namespace {
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 std::map<std::string, PictureFunction>& Pictures()
 {
     static std::map<std::string, PictureFunction> pictures;
@@ -59,7 +52,7 @@ QFont ToQFont(const TFont& font)
 
 bool RegisterPicture(const std::string& name, PictureFunction draw)
 {
-    Pictures()[Upper(name)] = std::move(draw);
+    Pictures()[UpperCase(name)] = std::move(draw);
     return true;
 }
 
@@ -72,7 +65,7 @@ QImage LoadResourceImage(const std::string& name)
             throw EResNotFound("Resource " + name + " is no picture");
         return image;
     }
-    auto it = Pictures().find(Upper(name));
+    auto it = Pictures().find(UpperCase(name));
     if (it == Pictures().end())
         throw EResNotFound("Resource " + name + " not found");
     return it->second();
