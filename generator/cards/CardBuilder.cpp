@@ -6,6 +6,7 @@
 
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
+#include "platform/base/Text.h"
 
 namespace {
 
@@ -15,17 +16,6 @@ namespace {
     const std::string text = Format("card table row {%s | %s | %s | %s}: %s", Row.Signals, Row.Positions,
                                     Row.Direction, Row.Standard, Problem.c_str());
     AssertFailed(text.c_str(), __FILE_NAME__, Line);
-}
-
-std::string Trim(const std::string& Text)
-{
-    std::size_t first = 0;
-    std::size_t last = Text.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(Text[first])))
-        ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(Text[last - 1])))
-        --last;
-    return Text.substr(first, last - first);
 }
 
 std::vector<std::string> SplitList(const std::string& Text)

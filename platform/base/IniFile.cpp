@@ -9,17 +9,9 @@
 #include <vector>
 
 #include "platform/base/Exception.h"
+#include "platform/base/Text.h"
 
 namespace {
-std::string Trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return std::string();
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
 bool SameText(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 std::vector<std::string> ReadLines(const std::string& fileName)

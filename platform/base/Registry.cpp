@@ -1,9 +1,10 @@
 #include "platform/base/Registry.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+
+#include "platform/base/Text.h"
 
 namespace {
 const char* RootName(HKEY root)
@@ -18,21 +19,6 @@ const char* RootName(HKEY root)
     return "";
 }
 
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string Trim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return std::string();
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 using Values = std::map<std::string, std::string>;  // lower-case name -> value
 
 // The values of one key (section), read from the registry file; false when
@@ -45,17 +31,17 @@ bool LoadKey(const std::string& section, Values* values)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    std::string wanted = Lower(section), line;
+    std::string wanted = LowerCase(section), line;
     bool found = false, inside = false;
     while (std::getline(in, line)) {
         std::string t = Trim(line);
         if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
-            inside = Lower(Trim(t.substr(1, t.size() - 2))) == wanted;
+            inside = LowerCase(Trim(t.substr(1, t.size() - 2))) == wanted;
             found = found || inside;
         } else if (inside) {
             size_t eq = t.find('=');
             if (eq != std::string::npos && eq > 0)
-                values->emplace(Lower(Trim(t.substr(0, eq))), Trim(t.substr(eq + 1)));
+                values->emplace(LowerCase(Trim(t.substr(0, eq))), Trim(t.substr(eq + 1)));
         }
     }
     return found;
@@ -92,11 +78,11 @@ void TRegistry::CloseKey()
 
 bool TRegistry::ValueExists(const std::string& name) const
 {
-    return m_open && m_values.count(Lower(name)) != 0;
+    return m_open && m_values.count(LowerCase(name)) != 0;
 }
 
 std::string TRegistry::ReadString(const std::string& name) const
 {
-    auto it = m_values.find(Lower(name));
+    auto it = m_values.find(LowerCase(name));
     return m_open && it != m_values.end() ? it->second : std::string();
 }

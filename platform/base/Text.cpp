@@ -17,3 +17,12 @@ std::string LowerCase(const std::string& Text)
             c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
+
+std::string Trim(const std::string& Text)
+{
+    const char* const space = " \t\n\v\f\r";
+    const size_t first = Text.find_first_not_of(space);
+    if (first == std::string::npos)
+        return std::string();
+    return Text.substr(first, Text.find_last_not_of(space) - first + 1);
+}

@@ -5,3 +5,7 @@
 
 std::string UpperCase(const std::string& Text);
 std::string LowerCase(const std::string& Text);
+
+// The text without the white space (blank, tab, line and page ends) at either
+// end.
+std::string Trim(const std::string& Text);

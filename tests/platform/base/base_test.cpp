@@ -14,6 +14,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Resources.h"
 #include "platform/base/System.h"
+#include "platform/base/Text.h"
 
 namespace {
 std::string TempDir()
@@ -90,6 +91,15 @@ TEST(Paths, SplitAndChange)
     EXPECT_EQ(IniFilePath(), dir + "Pinwright.INI");
     SetExeNameForTesting("");
     EXPECT_EQ(ProgramFolder().back(), '/');
+}
+
+TEST(Text, TrimCutsWhiteSpaceAtBothEndsOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {" \t\r\n", ""}, {"key", "key"}, {"\t a b \r\n", "a b"}, {"\v\fx\f", "x"}, {"\x01y", "\x01y"},
+    };
+    for (const auto& [text, trimmed] : cases)
+        EXPECT_EQ(Trim(text), trimmed) << text;
 }
 
 TEST(Resources, NamesIgnoreCaseAndMissingOnesRaise)
