@@ -248,11 +248,7 @@ TFormMemory::~TFormMemory()
 
 void TFormMemory::InitUi()
 {
-    m_pBitmaps = new TBitmapManager(Canvas());
-    m_pBitmaps->Add(0, "MEMORY_DLG_BK", false);
-    TBitmapSize size = m_pBitmaps->GetSize(0);
-    SetClientWidth(size.Width);
-    SetClientHeight(size.Height - 20);
+    m_pBitmaps = MakePageBitmaps("MEMORY_DLG_BK");
 
     for (TLabel* title : {LabelType, LabelRandomAccess, LabelSeqWrite, LabelSeqRead})
         title->SetFont(LabelFont(10, kTitleColor));
