@@ -21,7 +21,6 @@ TFormSeg7::TFormSeg7(TComponent* Owner) : TFormPage(Owner)
     MouseEvents(&TFormSeg7::FormMouseDown, &TFormSeg7::FormMouseMove, &TFormSeg7::FormMouseUp);
     InitUi();
     EnableControls(false);
-    DrawDigits();
 }
 
 TFormSeg7::~TFormSeg7()
@@ -36,8 +35,6 @@ void TFormSeg7::InitUi()
     for (int v = 0; v < kValues; ++v)
         m_pBitmaps->Add(v + 1, Format("HEX_%x", v), true);
 
-    for (int32_t& digit : m_Digits)
-        digit = 8;
     // HEX0 is the rightmost; digits are 55 pixels apart.
     m_pButtons = new TButtonManager(Handle(), Canvas(), BUTTON_MODE_PUSH);
     for (int k = 0; k < SEG7_DIGITS; ++k) {
