@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -78,6 +79,8 @@ protected:
         SetBoardOffer(BoardOffer::Delivered);
         for (auto& [id, factory] : saved)
             RegisterBoardPage(id, factory);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
 
     // Puts the test page (or, with page false, no page) in place of a board's

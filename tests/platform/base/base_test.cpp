@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,11 +18,25 @@
 #include "platform/base/Text.h"
 
 namespace {
-std::string TempDir()
-{
-    char tmpl[] = "/tmp/platform_test_XXXXXX";
-    return std::string(::mkdtemp(tmpl)) + "/";
-}
+// A fresh folder below /tmp (Path ends in '/'), removed with everything in it
+// at the end.
+class TempDir {
+public:
+    TempDir()
+    {
+        char tmpl[] = "/tmp/platform_test_XXXXXX";
+        m_path = std::string(::mkdtemp(tmpl)) + "/";
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 
 std::string ReadAll(const std::string& path)
 {
@@ -41,7 +56,8 @@ TEST(Format, GrowsPastTheSmallBuffer)
 
 TEST(IniFile, ReadsWritesAndFallsBackToTheDefault)
 {
-    std::string dir = TempDir();
+    TempDir tmp;
+    const std::string& dir = tmp.Path();
     TIniFile ini(dir + "P.INI");
     EXPECT_EQ(ini.ReadInteger("Pinwright", "MainBoard", 0), 0);  // no file
     ini.WriteInteger("Pinwright", "MainBoard", 24);
@@ -64,7 +80,8 @@ TEST(IniFile, WriteWhereNoFileCanBeMadeRaises)
 {
     // A folder that cannot take the file (its "folder" is a plain file: this
     // holds for root too, which ignores permission bits).
-    std::string dir = TempDir();
+    TempDir tmp;
+    const std::string& dir = tmp.Path();
     std::ofstream(dir + "plain") << "x";
     TIniFile ini(dir + "plain/P.INI");
     EXPECT_THROW(ini.WriteInteger("Pinwright", "MainBoard", 24), EFileError);
@@ -81,7 +98,8 @@ TEST(Paths, SplitAndChange)
     EXPECT_EQ(ChangeFileExt("/a.b/Pinwright.exe", ".INI"), "/a.b/Pinwright.INI");
     EXPECT_EQ(IncludeTrailingPathDelimiter("/a"), "/a/");
 
-    std::string dir = TempDir();
+    TempDir tmp;
+    const std::string& dir = tmp.Path();
     EXPECT_TRUE(ForceDirectories(dir + "x/y/z/"));
     EXPECT_TRUE(DirectoryExists(dir + "x/y/z"));
     EXPECT_FALSE(FileExists(dir + "x/y/z"));

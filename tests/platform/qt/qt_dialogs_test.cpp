@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/qt/Forms.h"
@@ -55,6 +56,14 @@ TEST(QtDialogs, SaveDialogStartsInTheFolderAndAddsTheDefaultExtension)
     EnsureApplication();
     char tmpl[] = "/tmp/qt_dialogs_XXXXXX";
     std::string dir = std::string(::mkdtemp(tmpl)) + "/";
+    struct RemoveAtEnd {
+        std::string path;
+        ~RemoveAtEnd()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } removeAtEnd{dir};
     std::ofstream(dir + "OLD.CFG") << "x";
     QtDialogs dialogs;
     QString startDir;
