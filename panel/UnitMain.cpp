@@ -480,10 +480,10 @@ bool TFormMain::OpenLink(bool showDialogs)
 
 bool TFormMain::ConfigureFpga(uint8_t)
 {
-    auto* download = new TDownload;
+    TDownload download;
     bool ok = true;
     std::string error;
-    if (!download->IsLoaded()) {
+    if (!download.IsLoaded()) {
         error = "Download tool not found.";
         ok = false;
     }
@@ -502,7 +502,7 @@ bool TFormMain::ConfigureFpga(uint8_t)
         SetStatus("Disconnected", COLOR_FAILURE);
         StartProgress(static_cast<uint32_t>(kDownloadProgressMs * m_TimeScale), 5, 95);
         SetInfo(Format("%s...", kConfigureFpga), COLOR_WORK);
-        ok = download->JtagDownload(file, kDownloadTimeoutMs, false, 0, 0, false, true);
+        ok = download.JtagDownload(file, kDownloadTimeoutMs, false, 0, 0, false, true);
         if (!ok)
             error = Format("download SOPC file (%s) fail!", ExtractFileName(file).c_str());
     }
@@ -511,7 +511,6 @@ bool TFormMain::ConfigureFpga(uint8_t)
         MessageDlg(error, mtError, mbOK);
     }
     SetInfo(Format("%s %s", kConfigureFpga, ok ? "success" : "fail"), ok ? COLOR_SUCCESS : COLOR_FAILURE);
-    delete download;
     return ok;
 }
 
