@@ -1,5 +1,4 @@
 // The keys and switches page against the simulated board.
-#include <QElapsedTimer>
 #include <QTest>
 
 #include "panel/Board.h"
@@ -90,19 +89,22 @@ TEST_F(ButtonPageTest, AnUnchangedStateIsNotRedrawn)
     EXPECT_EQ(m_sim->CommandCount(CMD_READ_KEY_SW), 1u);
 }
 
-// The real timer: a key pressed on the board shows within the polling period.
+// The real timer: a key pressed on the board shows at the next poll, and the
+// timer stays armed with the polling period. The waits are generous, as a
+// loaded machine may hold a timer back; the period is the timer's interval.
 TEST_F(ButtonPageTest, KeyPressShowsWithinThePollingPeriod)
 {
     OpenBoard();
     m_page->Activate(&m_board);
     m_sim->SetKey(1, true);
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->State() == 0x2; }, 2000));
-    EXPECT_LT(clock.elapsed(), 1000);  // 100 ms and a loaded machine's slack
+    uint64_t polls = m_sim->CommandCount(CMD_READ_KEY_SW);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_sim->CommandCount(CMD_READ_KEY_SW) > polls; }, 10000));
+    EXPECT_EQ(m_page->State(), 0x2u);
     EXPECT_TRUE(ShowsState(0x2));
+    EXPECT_TRUE(m_page->TimerPolling->Enabled());
+    EXPECT_EQ(m_page->TimerPolling->Interval(), 100u);
     m_sim->SetSwitch(0, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->State() == 0x12; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_page->State() == 0x12; }, 10000));
     EXPECT_TRUE(ShowsState(0x12));
 }
 
