@@ -142,26 +142,33 @@ TEST(SingleInstance, LockIsHeldUntilItsHolderReleasesIt)
 TEST(SingleInstance, CrashedHolderDoesNotBlockTheNextStart)
 {
     const std::string lockName = "TAPDECK_TEST_CRASH_" + std::to_string(::getpid());
-    int ready[2];
+    // ready: the child holds the lock; looked: the parent has tried it (or
+    // has gone), so the child can end however slow the machine is.
+    int ready[2], looked[2];
     ASSERT_EQ(0, ::pipe(ready));
+    ASSERT_EQ(0, ::pipe(looked));
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        ::close(looked[1]);
         TInstanceLock held(lockName);
         char ok = held.Acquired() ? 1 : 0;
         (void)!::write(ready[1], &ok, 1);
-        ::sleep(1);
+        char go = 0;
+        (void)!::read(looked[0], &go, 1);
         ::abort();  // ends without releasing anything
     }
+    ::close(looked[0]);
+    ::close(ready[1]);  // a child that dies first gives an end of file, not a hang
     char ok = 0;
     ASSERT_EQ(1, ::read(ready[0], &ok, 1));
     ASSERT_EQ(1, ok);
     EXPECT_FALSE(TInstanceLock(lockName).Acquired());
+    ::close(looked[1]);
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_TRUE(TInstanceLock(lockName).Acquired());
     ::unlink(TInstanceLock::LockPath(lockName).c_str());
     ::close(ready[0]);
-    ::close(ready[1]);
 }
