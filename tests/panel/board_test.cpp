@@ -353,12 +353,15 @@ TEST_F(LinkTest, StaleReplyIsDrainedBeforeTheNextExchange)
 {
     OpenBoard();
     // The reply comes after the time-out ran out: 5000 bytes wait on the
-    // link when the next exchange starts.
-    m_sim->InjectFault(SIM_FAULT_LATE, 1, CMD_MEMORY_READ, 300);
+    // link when the next exchange starts. The time-out runs on the stepping
+    // clock; the reply's delay is real time, long enough for a slow machine
+    // to give up first, and over once as long has passed since the failure.
+    const uint32_t lateMs = 1000;
+    m_sim->InjectFault(SIM_FAULT_LATE, 1, CMD_MEMORY_READ, lateMs);
     UseSteppingClock(50);
     std::vector<uint8_t> buffer(5000);
     EXPECT_FALSE(m_board.MemoryRead(MEM_SDRAM, 0, buffer.data(), 5000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(std::chrono::milliseconds(lateMs + 50));
     m_sim->State().switches = 0x3FF;
     int32_t state = 0;
     EXPECT_TRUE(m_board.ReadKeysSwitches(state));
