@@ -4,6 +4,7 @@
 // compiled with the exported modules by Icarus Verilog and Verilator.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -226,6 +227,20 @@ TEST_F(ControllerTest, OscillatorSnippetsOfBoards15To18)
     EXPECT_TRUE(Contains(AppendSi570Config(1, "RST"), "    .iRST_n(RST), // system reset;\r\n"));
     EXPECT_TRUE(Contains(AppendSi570Config(9, "RST"), "    .iFREQ_MODE(),\r\n"));
     EXPECT_TRUE(Contains(AppendExtPllConfig(200, 12, 0), "assign clk1_set_wr = 4'd0; //Unchange\r\n"));
+}
+
+TEST_F(ControllerTest, OscillatorFrequenciesKeepTheirDecimalPointUnderAnyLocale)
+{
+    // The program runs under the user's locale; a German one writes decimal
+    // commas through printf.
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    const std::string Si570 = AppendSi570Config(6, "RST");
+    const std::string Cdcm = AppendCdcm61004Config(6);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_TRUE(Contains(Si570, "//  Configure SI570 as 322.2650 MHz ====")) << Si570;
+    EXPECT_TRUE(Contains(Cdcm, "//  Configure CDCM61004 as 156.25 MHz ====")) << Cdcm;
 }
 
 TEST_F(ControllerTest, ConsistencyFailures)
