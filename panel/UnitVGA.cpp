@@ -14,8 +14,8 @@ constexpr TColor kCaptionColor = 0xFFEA00;
 constexpr TColor kListColor = 0x404040;
 constexpr TColor kFrameColor = 0x969696;
 // Design commands of CMD_VGA_CONTROL: set the pattern, ask for the output.
-constexpr uint8_t kVgaSet[2] = {4, 2};
-constexpr uint8_t kVgaQuery[3] = {5, 1, 0};
+constexpr uint8_t kVgaSet[2] = {VGA_OP_SET_PATTERN, 2};
+constexpr uint8_t kVgaQuery[3] = {VGA_OP_QUERY, 1, 0};
 
 // List texts; the index is the pattern number the board knows.
 const char* const kPatterns[VGA_PATTERN_COUNT] = {
