@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <cstring>
 #include <set>
 
 #include "generator/core/DaughterBoard.h"
@@ -33,17 +33,18 @@ void WriteText(uint8_t* Field, const std::string& Text)
     std::memcpy(Field, Text.data(), std::min<std::size_t>(Text.size(), kMaxText));
 }
 
-bool IsWordCharacter(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+// ASCII only, whatever the user's locale counts as a letter: the names end up
+// in Verilog identifiers and folder names.
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsWordCharacter(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
 // A name the top-level module and the project folder can carry as it is.
 bool IsIdentifier(const std::string& Text)
 {
     if (Text.empty() || Text.size() > static_cast<std::size_t>(kMaxText))
         return false;
-    if (!std::isalpha(static_cast<unsigned char>(Text[0])) && Text[0] != '_')
+    if (!IsLetter(Text[0]) && Text[0] != '_')
         return false;
     for (char c : Text)
         if (!IsWordCharacter(c))

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <clocale>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -400,6 +401,28 @@ TEST_F(TressolinPage, InputChecksRefuseSaveAndGenerate)
     page->EditProjectName->SetText("_ok_1");
     EXPECT_EQ(Generate(page, "_ok_1").size(), 1u);
     EXPECT_TRUE(FileExists(ProjectFolder("_ok_1") + "_ok_1.v"));
+}
+
+TEST_F(TressolinPage, NamesAreCheckedAsAsciiUnderAnyLocale)
+{
+    // In a Latin-1 locale both bytes of the UTF-8 "\xC3\xAA" count as letters.
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    if (!std::setlocale(LC_CTYPE, "de_DE"))
+        GTEST_SKIP() << "locale de_DE is not installed";
+    TFormTressolin* page = Open();
+    Pick(page->ComboBoxGpio0, 12);
+    page->EditPrefixGpio0->SetText("");
+    page->EditProjectName->SetText("t\xC3\xAAst");
+    script.Clear();
+    page->ButtonSave->Click();
+    page->EditProjectName->SetText("P");
+    page->EditPrefixGpio0->SetText("\xC3\xAA");
+    page->ButtonSave->Click();
+    std::setlocale(LC_CTYPE, saved.c_str());
+    ASSERT_EQ(script.Log().size(), 2u);
+    EXPECT_EQ(script.Log()[0].text,
+              "Project Name must start with a letter or underscore and contain only letters, digits and underscores.");
+    EXPECT_EQ(script.Log()[1].text, "GPIO-0 prefix name may contain only letters, digits and underscores.");
 }
 
 TEST_F(TressolinPage, GenerateWritesTheProjectAndReportsTheFolder)
