@@ -1,24 +1,13 @@
 // The memory page in Tapdeck's main window: while a transfer runs, the tabs
 // and the Connect, Close and About buttons do nothing.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QTimer>
-#include <memory>
 
 #include "panel/Buttonmanager.h"
-#include "panel/Download.h"
-#include "panel/Jtagport.h"
 #include "panel/UnitMain.h"
+#include "panel/UnitMemory.h"
 #include "panel/Unitprogress.h"
-#include "panel/sim/SofFile.h"
-#include "platform/base/Assert.h"
-#include "platform/base/Paths.h"
-#include "platform/base/Registry.h"
-#include "platform/base/System.h"
-#include "platform/qt/Canvas.h"
-#include "tests/panel/memory/MemoryFixture.h"
+#include "tests/panel/gui/TapdeckFixture.h"
 
 namespace {
 // The tab and window buttons whose state a transfer holds.
@@ -27,37 +16,17 @@ struct Held {
     int id;
 };
 
-class MemoryInMainWindowTest : public LinkTest {
+class MemoryInMainWindowTest : public TapdeckTest {
 protected:
     void SetUp() override
     {
-        LinkTest::SetUp();
-        EnsureApplication();
-        SetAssertionThrows(true);
-        std::string program = m_dir + "/program/";
-        ForceDirectories(program);
-        for (const char* name : {JTAG_DLL_NAME, DOWNLOAD_DLL_NAME})
-            ASSERT_EQ(0, ::symlink((m_programDir + name).c_str(), (program + name).c_str()));
-        WriteFileText(program + "Tapdeck.sof", MakeSofText(SIM_DEFAULT_BOARD_NAME));
-        SetExeNameForTesting(program + "Tapdeck");
-        UseSteppingClock(20);
-        m_main = std::make_unique<TFormMain>(nullptr);
-        m_main->TimerRun->SetEnabled(false);
-        m_main->ButtonConnectClick(m_main.get());
-        ASSERT_TRUE(m_main->Board().IsOpen());
+        TapdeckTest::SetUp();
+        MakeMain(true);
+        ASSERT_TRUE(Connect());
         ClickTab(PAGE_MEMORY);
         ASSERT_EQ(PAGE_MEMORY, m_main->CurrentPage());
         m_page = dynamic_cast<TFormMemory*>(m_main->Page(PAGE_MEMORY));
         ASSERT_NE(nullptr, m_page);
-    }
-
-    void TearDown() override
-    {
-        m_main.reset();
-        SetScreenCursor(crDefault);
-        ReleaseCapture();
-        SetAssertionThrows(false);
-        LinkTest::TearDown();
     }
 
     void ClickTab(int page)
@@ -79,7 +48,6 @@ protected:
         return held;
     }
 
-    std::unique_ptr<TFormMain> m_main;
     TFormMemory* m_page = nullptr;
 };
 }  // namespace
