@@ -92,14 +92,12 @@ void TConnector::ClearPins()
 
 void TConnector::SetName(const std::string& Name)
 {
-    if (m_Name != Name)
-        m_Name = Name;
+    m_Name = Name;
 }
 
 void TConnector::SetDescription(const std::string& Description)
 {
-    if (m_Description != Description)
-        m_Description = Description;
+    m_Description = Description;
 }
 
 void TConnector::SetType(uint8_t Type)

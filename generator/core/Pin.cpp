@@ -80,14 +80,12 @@ TPin::TPin(const std::string& Name, uint8_t Direction, uint8_t IOStandard, int P
 
 void TPin::SetName(const std::string& Name)
 {
-    if (m_szName != Name)
-        m_szName = Name;
+    m_szName = Name;
 }
 
 void TPin::SetLocation(const std::string& Location)
 {
-    if (m_szLocation != Location)
-        m_szLocation = Location;
+    m_szLocation = Location;
 }
 
 void TPin::SetDirection(uint8_t Direction)
@@ -117,14 +115,12 @@ void TPin::SetClockPeriod(int Period)
 
 void TPin::SetClockFrequency(const std::string& Frequency)
 {
-    if (m_ClockFrequency != Frequency)
-        m_ClockFrequency = Frequency;
+    m_ClockFrequency = Frequency;
 }
 
 void TPin::SetBank(const std::string& Bank)
 {
-    if (m_Bank != Bank)
-        m_Bank = Bank;
+    m_Bank = Bank;
 }
 
 std::string TPin::DirectionText() const
