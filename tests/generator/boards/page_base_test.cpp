@@ -2,10 +2,8 @@
 // the destructor or never, the load failure box, Default Setting, generating
 // from the page's own record, warnings without a success box.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "generator/boards/cyclone5/CONFIG_TRESSOLIN.h"
@@ -58,8 +56,7 @@ protected:
     void SetUp() override
     {
         EnsureApplication();
-        char tmpl[] = "/tmp/page_base_XXXXXX";
-        dir = std::string(::mkdtemp(tmpl)) + "/";
+        dir = tmp.Path();
         SetExeNameForTesting(dir + "Pinwright");
         SetAssertionThrows(true);
         settings.BoardFolder = "PLAIN";
@@ -69,9 +66,8 @@ protected:
     {
         SetAssertionThrows(false);
         SetExeNameForTesting("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
+    TempFolder tmp;  // the program folder
     std::string dir;
     TBoardPageSettings settings;
     ScopedDialogScript script;

@@ -1,6 +1,5 @@
 // The Tressolin page driven through its controls, with scripted dialogs.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <clocale>
 #include <cstring>
@@ -29,8 +28,7 @@ protected:
     void SetUp() override
     {
         EnsureApplication();
-        char tmpl[] = "/tmp/tressolin_page_XXXXXX";
-        dir = std::string(::mkdtemp(tmpl)) + "/";
+        dir = tmp.Path();
         SetExeNameForTesting(dir + "Pinwright");
         SetAssertionThrows(true);
         SetKeyDown(VK_LCONTROL, false);
@@ -43,8 +41,6 @@ protected:
         SetKeyDown(VK_RCONTROL, false);
         SetAssertionThrows(false);
         SetExeNameForTesting("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // Starts the program's main form, which opens the page.
@@ -104,6 +100,7 @@ protected:
         page->ButtonLoad->Click();
     }
 
+    TempFolder tmp;  // the program folder
     std::string dir;
     ScopedDialogScript script;
 };
