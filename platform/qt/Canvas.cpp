@@ -93,15 +93,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
     QPainter painter;
     BeginPaint(painter);
     if (bitmap.Transparent()) {
-        QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
-        QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
-        for (int row = 0; row < keyed.height(); ++row) {
-            auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(row));
-            for (int col = 0; col < keyed.width(); ++col)
-                if ((line[col] | 0xFF000000u) == key)
-                    line[col] = 0;
-        }
-        painter.drawImage(x, y, keyed);
+        painter.drawImage(x, y, TransparentByBottomLeft(image));
     } else {
         painter.drawImage(x, y, image);
     }

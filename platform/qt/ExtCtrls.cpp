@@ -1,6 +1,5 @@
 #include "platform/qt/ExtCtrls.h"
 
-#include <QBitmap>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -82,12 +81,7 @@ void TImage::PictureChanged()
 {
     auto* widget = static_cast<ImageWidget*>(Widget());
     const QImage& image = m_picture.Bitmap()->Image();
-    widget->pixmap = QPixmap::fromImage(image);
-    if (m_transparent && !image.isNull()) {
-        // The bottom-left pixel gives the transparent colour.
-        QRgb key = image.pixel(0, image.height() - 1);
-        widget->pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
-    }
+    widget->pixmap = QPixmap::fromImage(m_transparent && !image.isNull() ? TransparentByBottomLeft(image) : image);
     if (m_autoSize && !image.isNull())
         widget->resize(image.size());
     widget->update();

@@ -19,6 +19,21 @@ std::map<std::string, PictureFunction>& Pictures()
 }
 }  // namespace
 
+QImage TransparentByBottomLeft(const QImage& image)
+{
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+    if (keyed.isNull())
+        return keyed;
+    QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
+    for (int row = 0; row < keyed.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(row));
+        for (int col = 0; col < keyed.width(); ++col)
+            if ((line[col] | 0xFF000000u) == key)
+                line[col] = 0;
+    }
+    return keyed;
+}
+
 QColor ToQColor(TColor color)
 {
     if (color & 0x80000000u) {

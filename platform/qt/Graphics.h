@@ -24,6 +24,9 @@ enum : TColor {
     clBtnFace = 0x8000000F, clWindow = 0x80000005, clWindowText = 0x80000008,
 };
 QColor ToQColor(TColor color);
+// The picture with every pixel of its bottom-left pixel's colour made
+// transparent, as the class library draws a transparent bitmap.
+QImage TransparentByBottomLeft(const QImage& image);
 
 enum TCursor { crDefault, crHandPoint, crHourGlass };
 
