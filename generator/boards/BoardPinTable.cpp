@@ -1,5 +1,6 @@
 #include "generator/boards/BoardPinTable.h"
 
+#include <cctype>
 #include <sstream>
 #include <vector>
 
@@ -7,25 +8,52 @@
 #include "platform/base/Format.h"
 
 namespace {
+// A table error is a fault of the program's own data: report it with the row.
+[[noreturn]] void RowFault(const BoardPinRow& Row, const std::string& Problem, int Line)
+{
+    const std::string text = Format("board table row {%s | %s}: %s", Row.Signal,
+                                    Row.Locations ? Row.Locations : "", Problem.c_str());
+    AssertFailed(text.c_str(), __FILE_NAME__, Line);
+}
+
 std::vector<std::string> SplitWords(const char* Text)
 {
     std::vector<std::string> words;
+    if (!Text)
+        return words;
     std::istringstream in(Text);
     for (std::string word; in >> word;)
         words.push_back(word);
     return words;
 }
 
-// "X[a..b]" gives X[a] .. X[b]; any other text is one name.
-std::vector<std::string> ExpandSignal(const std::string& Signal)
+bool ReadIndex(const std::string& Text, int& Value)
 {
-    const std::size_t open = Signal.find('[');
-    const std::size_t dots = Signal.find("..");
-    if (open == std::string::npos || dots == std::string::npos || Signal.back() != ']')
-        return {Signal};
-    const std::string base = Signal.substr(0, open);
-    const int first = std::stoi(Signal.substr(open + 1, dots - open - 1));
-    const int last = std::stoi(Signal.substr(dots + 2));
+    if (Text.empty() || Text.size() > 6)
+        return false;
+    for (char c : Text)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    Value = std::stoi(Text);
+    return true;
+}
+
+// "X[a..b]" gives X[a] .. X[b]; a name without ".." is one name.
+std::vector<std::string> ExpandSignal(const BoardPinRow& Row)
+{
+    const std::string signal = Row.Signal ? Row.Signal : "";
+    if (signal.empty())
+        RowFault(Row, "empty signal name", __LINE__);
+    const std::size_t dots = signal.find("..");
+    if (dots == std::string::npos)
+        return {signal};
+    const std::size_t open = signal.find('[');
+    int first = 0, last = 0;
+    if (open == std::string::npos || open == 0 || dots < open || signal.back() != ']' ||
+        !ReadIndex(signal.substr(open + 1, dots - open - 1), first) ||
+        !ReadIndex(signal.substr(dots + 2, signal.size() - dots - 3), last))
+        RowFault(Row, "bad bus", __LINE__);
+    const std::string base = signal.substr(0, open);
     std::vector<std::string> names;
     const int step = first <= last ? 1 : -1;
     for (int bit = first;; bit += step) {
@@ -41,16 +69,29 @@ std::unique_ptr<TConnector> BuildComponentConnector(const std::string& Name, Boa
 {
     auto pConnector = std::make_unique<TConnector>(Name, "", CONNECTOR_NONE);
     for (const BoardPinRow& row : Rows) {
-        const std::vector<std::string> names = ExpandSignal(row.Signal);
-        const std::vector<std::string> locations = SplitWords(row.Locations);
-        const std::size_t nNum = locations.size();
-        ASSERT_ALWAYS(nNum == names.size());
-        for (std::size_t i = 0; i < nNum; ++i) {
-            auto pPin = std::make_unique<TPin>(names[i], locations[i], row.Direction, IOStandard);
+        const std::vector<std::string> names = ExpandSignal(row);
+        std::vector<std::string> locations = SplitWords(row.Locations);
+        if (locations.empty())
+            locations.resize(names.size());
+        else if (locations.size() != names.size())
+            RowFault(row, Format("%d locations for %d pins", static_cast<int>(locations.size()),
+                                 static_cast<int>(names.size())), __LINE__);
+        if (row.ClockFrequency && row.ClockPeriod)
+            RowFault(row, "a clock has a frequency or a period, not both", __LINE__);
+        if (row.IOStandard >= IO_STD_COUNT)
+            RowFault(row, "bad I/O standard", __LINE__);
+        const uint8_t standard = row.IOStandard >= 0 ? static_cast<uint8_t>(row.IOStandard) : IOStandard;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto pPin = std::make_unique<TPin>(names[i], locations[i], row.Direction, standard);
             if (row.ClockFrequency) {
                 pPin->SetClock(1);
                 pPin->SetClockFrequency(row.ClockFrequency);
+            } else if (row.ClockPeriod) {
+                pPin->SetClock(1);
+                pPin->SetClockPeriod(row.ClockPeriod);
             }
+            if (row.Bank)
+                pPin->SetBank(row.Bank);
             pConnector->AddPin(std::move(pPin));
         }
     }
@@ -59,7 +100,8 @@ std::unique_ptr<TConnector> BuildComponentConnector(const std::string& Name, Boa
 
 std::unique_ptr<TConnector> BuildMasterConnector(const std::string& Name, const std::string& Description,
                                                  uint8_t Type, int ConnectorId, int PositionCount,
-                                                 std::initializer_list<const char*> Headers)
+                                                 std::initializer_list<const char*> Headers,
+                                                 std::span<const FixedPosition> Fixed)
 {
     auto pConnector = std::make_unique<TConnector>(Name, Description, Type);
     int nNum = 0;
@@ -70,6 +112,15 @@ std::unique_ptr<TConnector> BuildMasterConnector(const std::string& Name, const 
         }
     }
     ASSERT_ALWAYS(nNum == PositionCount);
+    for (const FixedPosition& fixed : Fixed) {
+        TPin* pPin = fixed.Position >= 1 && fixed.Position <= nNum ? pConnector->GetPin(fixed.Position - 1) : nullptr;
+        if (!pPin) {
+            const std::string text = Format("%s position %d: not a wired position", Name.c_str(), fixed.Position);
+            AssertFailed(text.c_str(), __FILE_NAME__, __LINE__);
+        }
+        pPin->SetDirection(fixed.Direction);
+        pPin->SetIOStandard(fixed.IOStandard);
+    }
     pConnector->SetMaster(1);
     pConnector->SetConnectorId(ConnectorId);
     return pConnector;
