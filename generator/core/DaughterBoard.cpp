@@ -64,6 +64,12 @@ void BuildKobrennDefaultCard(TConnector*)
     MissingPinMap();
 }
 
+bool CardHasPinMap(uint8_t DaughterId)
+{
+    return DaughterId != DAUGHTER_KOBRENN_DEFAULT &&
+           !(DaughterId >= DAUGHTER_FMC_HPC_LVDS_DEFAULT && DaughterId <= DAUGHTER_FMC_HPC_KOBRENN);
+}
+
 TDaughterBoard::TDaughterBoard() : TConnector(std::string(), std::string(), CONNECTOR_NONE)
 {
 }

@@ -152,6 +152,11 @@ private:
     void MergePin(const TPin& Card, TPin& Master, const std::string& PrefixName) const;
 };
 
+// False for the cards that the catalogue lists and some pages offer but that
+// have no pin map (5 and the FMC cards 40 to 43): they cannot be attached, so
+// a page refuses to generate with one before it writes anything.
+bool CardHasPinMap(uint8_t DaughterId);
+
 // Called by the pin-map slots of cards whose map is not part of the program:
 // fails the consistency check of a card without a map.
 [[noreturn]] void MissingPinMap();

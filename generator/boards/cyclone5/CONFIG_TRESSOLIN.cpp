@@ -1,5 +1,7 @@
 #include "generator/boards/cyclone5/CONFIG_TRESSOLIN.h"
 
+#include <cstddef>
+
 #include "generator/boards/BoardPinTable.h"
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
@@ -70,23 +72,50 @@ const BoardPinRow kVga[] = {
     {"VGA_VS", PIN_DIR_OUTPUT, "G8"},
 };
 
+using R = TRESSOLIN_CONFIG;
+using enum TPartKind;
+
 // The on-board components in the order the board lists them.
-struct Component {
-    const char* Name;
-    uint8_t TRESSOLIN_CONFIG::*Flag;
-    BoardPinTable Rows;
+const TComponentRow kComponents[] = {
+    {"OSC", "CLOCK", offsetof(R, bOSC), 1, 16, 104, {{161, 119, 27, 19}}, {Osc}, "CLOCK", kClock},
+    {"SDRAM", "SDRAM, 64MB", offsetof(R, bSDRAM), 1, 184, 210, {{203, 265, 73, 33}}, {Chip, "SDRAM"}, "SDRAM", kSdram},
+    {"Seg7", "7-Segment x 6", offsetof(R, bSeg7), 1, 184, 104, {{47, 254, 154, 43}}, {Seg7, "", 6}, "SEG7", kSeg7},
+    {"Button", "Button x 4", offsetof(R, bButton), 1, 16, 175, {{212, 319, 102, 29}}, {Keys, "", 4}, "KEY", kKey},
+    {"LED", "LED x 10", offsetof(R, bLED), 1, 16, 139, {{47, 298, 154, 16}}, {Leds, "", 10}, "LED", kLed},
+    {"PS2", "PS2", offsetof(R, bPS2), 1, 184, 174, {{270, 55, 45, 41}}, {Ps2, "PS2"}, "PS2", kPs2},
+    {"SdCard", "microSD Card", offsetof(R, bSdCard), 1, 16, 246, {{327, 73, 46, 48}}, {SdCard, "microSD"},
+     "microSD Card", kSdCard},
+    {"Switch", "Switch x 10", offsetof(R, bSwitch), 1, 184, 139, {{48, 317, 157, 31}}, {Switches, "", 10}, "SW",
+     kSwitch},
+    {"VGA", "VGA", offsetof(R, bVGA), 1, 16, 210, {{164, 41, 96, 72}}, {Vga, "VGA"}, "VGA", kVga},
 };
-const Component kComponents[] = {
-    {"CLOCK", &TRESSOLIN_CONFIG::bOSC, kClock},
-    {"SDRAM", &TRESSOLIN_CONFIG::bSDRAM, kSdram},
-    {"SEG7", &TRESSOLIN_CONFIG::bSeg7, kSeg7},
-    {"KEY", &TRESSOLIN_CONFIG::bButton, kKey},
-    {"LED", &TRESSOLIN_CONFIG::bLED, kLed},
-    {"PS2", &TRESSOLIN_CONFIG::bPS2, kPs2},
-    {"microSD Card", &TRESSOLIN_CONFIG::bSdCard, kSdCard},
-    {"SW", &TRESSOLIN_CONFIG::bSwitch, kSwitch},
-    {"VGA", &TRESSOLIN_CONFIG::bVGA, kVga},
+
+const TSlotRow kSlots[] = {
+    {.Key = "Gpio0", .Label = "GPIO-0", .IdOffset = offsetof(R, nGpioDaughterId[GPIO_0]),
+     .PrefixOffset = offsetof(R, szGpioPrefixName[GPIO_0]), .MasterId = MASTER_GPIO_0, .ListType = CONNECTOR_GPIO80,
+     .HeaderName = "GPIO_0", .BatchPrefix = "GPIO_0_", .Frame = {312, 128, 24, 174}, .Picture = {Gpio, "GPIO 0"},
+     .TitleName = "Label1", .Title = "GPIO-0 Header", .TitleLeft = 16, .TitleTop = 312, .ComboLeft = 16,
+     .ComboTop = 336, .ComboWidth = 240, .ImageLeft = 262, .ImageTop = 336, .PrefixLabelName = "Label4",
+     .PrefixLabelLeft = 16, .PrefixLabelTop = 368, .PrefixEdit = {120, 368, 136, 28}},
+    {.Key = "Gpio1", .Label = "GPIO-1", .IdOffset = offsetof(R, nGpioDaughterId[GPIO_1]),
+     .PrefixOffset = offsetof(R, szGpioPrefixName[GPIO_1]), .MasterId = MASTER_GPIO_1, .ListType = CONNECTOR_GPIO80,
+     .HeaderName = "GPIO_1", .BatchPrefix = "GPIO_1_", .Frame = {372, 128, 24, 174}, .Picture = {Gpio, "GPIO 1"},
+     .TitleName = "Label2", .Title = "GPIO-1 Header", .TitleLeft = 16, .TitleTop = 416, .ComboLeft = 16,
+     .ComboTop = 440, .ComboWidth = 240, .ImageLeft = 262, .ImageTop = 424, .PrefixLabelName = "Label5",
+     .PrefixLabelLeft = 16, .PrefixLabelTop = 472, .PrefixEdit = {120, 472, 136, 28}},
 };
+
+// The picture is registered while the program starts, so it is made on first use.
+const TBoardPicture& Picture()
+{
+    static const TBoardPicture picture = {
+        .Resource = "TRESSOLIN_BITMAP", .Title = "TRESSOLIN", .Mask = 0x1C5096, .Width = 400, .Height = 313,
+        .Outline = {2, 2, 396, 309}, .Left = 8, .Top = 40,
+        .Parts = {{{190, 96, 88, 88}, {Fpga, "FPGA"}}, {{40, 100, 60, 30}, {Chip, "CONFIG"}},
+                  {{16, 14, 20, 24}, {Power, "PWR"}}, {{60, 14, 24, 20}, {Usb, "USB"}}},
+    };
+    return picture;
+}
 
 // FPGA locations of header positions 1 to 40; positions 11, 12, 29 and 30
 // carry power and ground.
@@ -112,10 +141,7 @@ void BuildTressolinBoard(TMainBoard* pBoard, const TRESSOLIN_CONFIG& Config)
     pBoard->m_Package = "FBGA";
     pBoard->m_SpeedGrade = "7";
 
-    for (const Component& component : kComponents) {
-        if (Config.*component.Flag)
-            pBoard->AddConnector(BuildComponentConnector(component.Name, component.Rows, IO_STD_3V3_LVTTL));
-    }
+    AddComponentConnectors(pBoard, kComponents, &Config, IO_STD_3V3_LVTTL);
 
     const uint8_t c0 = Config.nGpioDaughterId[GPIO_0];
     if (BoardConnectorType(c0) == CONNECTOR_GPIO80) {
@@ -135,3 +161,7 @@ void BuildTressolinBoard(TMainBoard* pBoard, const TRESSOLIN_CONFIG& Config)
             CONNECTOR_GPIO40, header == GPIO_0 ? MASTER_GPIO_0 : MASTER_GPIO_1, GPIO_PIN_NUM, {kGpioHeaders[header]}));
     }
 }
+
+std::span<const TComponentRow> TressolinComponents() { return kComponents; }
+std::span<const TSlotRow> TressolinSlots() { return kSlots; }
+const TBoardPicture& TressolinPicture() { return Picture(); }

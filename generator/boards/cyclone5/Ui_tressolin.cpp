@@ -13,6 +13,7 @@ namespace {
 const bool registered = RegisterBoardPage(MAINBOARD_TRESSOLIN, [](TComponent* Owner) -> TForm* {
     return new TFormTressolin(Owner);
 });
+const bool pictured = RegisterBoardPicture(TressolinPicture(), TressolinComponents(), TressolinSlots());
 
 const TFont kBold{"MS Sans Serif", -16, fsBold};
 }  // namespace

@@ -15,10 +15,8 @@
 // with different parts look different. The background is white, the colour
 // the selector treats as transparent.
 namespace {
-enum Kind {
-    Fpga, Chip, Sodimm, Gpio, Hsmc, Fmc, Kobrenn, Leds, Seg7, Switches, Keys, Lcd,
-    Jack, Usb, Ethernet, Vga, Hdmi, Audio, SdCard, Ps2, Sma, Power, Osc, Fan,
-};
+using Kind = TPartKind;
+using enum TPartKind;
 
 struct Part {
     Kind kind;
@@ -229,6 +227,8 @@ void DrawPart(QPainter& p, const Part& part)
         p.setBrush(QColor(80, 80, 88));
         p.drawEllipse(r.adjusted(3, 3, -3, -3));
         break;
+    case None:
+        break;
     }
     if (part.kind != Fpga && part.kind != Chip && part.kind != Sodimm && *part.label) {
         QRect text = vertical ? QRect(r.left() - 30, r.bottom() + 1, r.width() + 60, 11)
@@ -368,35 +368,6 @@ Board Layout(const Features& f)
     return b;
 }
 
-// The Tressolin picture matches the frames its page draws over it
-// (400 x 313; each part lies under its frame).
-Board Tressolin()
-{
-    Board b;
-    b.title = "TRESSOLIN";
-    b.mask = QColor(28, 80, 150);
-    b.size = QSize(400, 313);
-    b.outline = QRect(2, 2, 396, 309);
-    b.parts = {
-        {Vga, 160, 4, 88, 64, "VGA"},
-        {Ps2, 266, 19, 37, 33, "PS2"},
-        {Osc, 157, 83, 19, 11},
-        {SdCard, 323, 37, 38, 40, "microSD"},
-        {Gpio, 308, 92, 16, 166, "GPIO 0"},
-        {Gpio, 368, 92, 16, 166, "GPIO 1"},
-        {Fpga, 190, 96, 88, 88, "FPGA"},
-        {Chip, 40, 100, 60, 30, "CONFIG"},
-        {Seg7, 43, 218, 146, 35, "", 6},
-        {Chip, 199, 229, 65, 25, "SDRAM"},
-        {Leds, 43, 262, 146, 8, "", 10},
-        {Switches, 44, 281, 149, 23, "", 10},
-        {Keys, 208, 283, 94, 21, "", 4},
-        {Power, 16, 14, 20, 24, "PWR"},
-        {Usb, 60, 14, 24, 20, "USB"},
-    };
-    return b;
-}
-
 // The neutral picture of a board without one of its own.
 QImage NoPicture()
 {
@@ -460,7 +431,32 @@ void RegisterBoardPictures()
         Features features = board.features;
         RegisterPicture(board.name, [features] { return DrawBoard(Layout(features)); });
     }
-    RegisterPicture("TRESSOLIN_BITMAP", [] { return DrawBoard(Tressolin()); });
     for (const char* name : {"PENVARRA_BITMAP", "QUERRITH_BITMAP", "YSELMAR_BITMAP"})
         RegisterPicture(name, NoPicture);
+}
+
+bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TComponentRow> Components,
+                          std::span<const TSlotRow> Slots)
+{
+    return RegisterPicture(Picture.Resource, [&Picture, Components, Slots] {
+        Board b;
+        b.title = Picture.Title;
+        b.mask = QColor((Picture.Mask >> 16) & 0xFF, (Picture.Mask >> 8) & 0xFF, Picture.Mask & 0xFF);
+        b.size = QSize(Picture.Width, Picture.Height);
+        b.outline = QRect(Picture.Outline.Left, Picture.Outline.Top, Picture.Outline.Width, Picture.Outline.Height);
+        auto add = [&](const TPlace& place, const TPicturePart& part) {
+            if (part.Kind != None)
+                b.parts.push_back({part.Kind, place.Left, place.Top, place.Width, place.Height, part.Label,
+                                   part.Count});
+        };
+        for (const TComponentRow& row : Components)
+            for (const TPlace& frame : row.Frames)
+                add(PartUnderFrame(Picture, frame), row.Picture);
+        for (const TSlotRow& slot : Slots)
+            if (slot.Frame.Width > 0)
+                add(PartUnderFrame(Picture, slot.Frame), slot.Picture);
+        for (const TPlacedPart& part : Picture.Parts)
+            add(part.Place, part.Part);
+        return DrawBoard(b);
+    });
 }

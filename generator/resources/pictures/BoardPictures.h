@@ -1,5 +1,17 @@
 #pragma once
-// The board pictures of the board selector, drawn in code and registered as
-// picture resources under the selector's names (KELMORA_400_BITMAP, ...).
-// Calling it more than once does nothing more.
+// Board pictures, drawn in code and registered as picture resources.
+#include <span>
+
+#include "generator/boards/BoardRows.h"
+
+// The pictures of the boards described by a parts list (KELMORA_400_BITMAP,
+// ...) and the neutral pictures of the boards without one. Calling it more
+// than once does nothing more.
 void RegisterBoardPictures();
+
+// Registers Picture.Resource, drawn when first loaded: the board's frame and
+// Picture.Parts, and each row's part under its frames, so that every part
+// lies under the frame the page draws over it. The rows must outlive the
+// program (a board's static tables).
+bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TComponentRow> Components,
+                          std::span<const TSlotRow> Slots);

@@ -1,0 +1,108 @@
+#pragma once
+// A board described by rows: what its page, its definition and its picture
+// read alike.
+//
+// - TComponentRow: one on-board component: the check box (CheckBox<Key>) with
+//   its caption, place, record flag and default; its highlight frames
+//   (Shape<Key>, Shape<Key>2, ...) over the board picture, with the part the
+//   picture draws under them; the connector the definition adds while the
+//   flag is set, from its pin table.
+// - TSlotRow: one expansion connector: its kind, the combo box, prefix edit,
+//   card picture, frame and labels (ComboBox<Key>, EditPrefix<Key>,
+//   Image<Key>, Shape<Key>), the card list it offers, the record fields of its
+//   card id and prefix, and the master connector its card is attached to.
+// - TBoardPicture: the picture's frame and the parts not under any frame.
+//
+// Places are in pixels: frames in the board panel, check boxes and slot
+// controls in the configuration group box. The board picture lies at
+// TBoardPicture::Left/Top of the panel; what it draws under a frame lies
+// inside the frame's yellow pen.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "generator/boards/BoardPinTable.h"
+
+class TMainBoard;
+
+struct TPlace {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// What a board picture draws.
+enum class TPartKind : uint8_t {
+    Fpga, Chip, Sodimm, Gpio, Hsmc, Fmc, Kobrenn, Leds, Seg7, Switches, Keys, Lcd,
+    Jack, Usb, Ethernet, Vga, Hdmi, Audio, SdCard, Ps2, Sma, Power, Osc, Fan, None,
+};
+
+struct TPicturePart {
+    TPartKind Kind = TPartKind::None;
+    const char* Label = "";
+    int Count = 0;  // LEDs, digits, switches, keys
+};
+
+struct TComponentRow {
+    const char* Key;
+    const char* Caption;
+    std::size_t Flag;                 // flag byte in the record
+    uint8_t Default = 1;
+    int BoxLeft = 0, BoxTop = 0;
+    std::vector<TPlace> Frames;
+    TPicturePart Picture;             // drawn under each frame
+    const char* Connector = nullptr;  // null: the definition adds nothing of its own for it
+    BoardPinTable Pins = {};
+};
+
+// The prefix check a card slot takes part in.
+enum class TPrefixCheck { None, Gpio, Hsmc };
+
+struct TSlotRow {
+    const char* Key;                  // "Gpio0"
+    const char* Label;                // "GPIO-0": the connector in messages
+    std::size_t IdOffset;             // card id byte in the record
+    std::size_t PrefixOffset;         // char[128] prefix in the record
+    int MasterId;                     // master connector the card is attached to
+    // The card list: BuildCardList's connector type, transceivers, voltage.
+    uint8_t ListType;
+    bool AllowTransceiver = false;
+    uint8_t Voltage = 2;
+    TPrefixCheck Check = TPrefixCheck::Gpio;
+    const char* HeaderName = "";      // "GPIO_0": pin names of the default pair
+    const char* BatchPrefix = "";     // prefix of the batch projects ("GPIO_0_")
+    TPlace Frame;                     // over the picture; no frame when 0 wide
+    TPicturePart Picture;
+    // Controls in the configuration group: the bold title label, the combo,
+    // the card picture, the "Prefix Name:" label and the prefix edit.
+    const char* TitleName;            // "Label1"
+    const char* Title;                // "GPIO-0 Header"
+    int TitleLeft, TitleTop;
+    int ComboLeft, ComboTop, ComboWidth;
+    int ImageLeft, ImageTop;
+    const char* PrefixLabelName;      // "Label4"
+    int PrefixLabelLeft, PrefixLabelTop;
+    TPlace PrefixEdit;
+};
+
+struct TPlacedPart {
+    TPlace Place;
+    TPicturePart Part;
+};
+
+struct TBoardPicture {
+    const char* Resource;             // "TRESSOLIN_BITMAP"
+    const char* Title;
+    uint32_t Mask;                    // solder-mask colour, 0xRRGGBB
+    int Width, Height;
+    TPlace Outline;                   // the board's edge within the picture
+    int Left, Top;                    // the picture's place in the board panel
+    std::vector<TPlacedPart> Parts;   // parts under no frame, in picture pixels
+};
+
+// The place a part drawn under Frame takes in the picture.
+TPlace PartUnderFrame(const TBoardPicture& Picture, const TPlace& Frame);
+
+// Adds, in row order, the connector of every component row whose flag is set
+// in Record (pins of IOStandard unless a pin row gives its own).
+void AddComponentConnectors(TMainBoard* pBoard, std::span<const TComponentRow> Rows, const void* Record,
+                            uint8_t IOStandard);
