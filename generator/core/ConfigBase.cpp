@@ -13,6 +13,7 @@
 #include "generator/core/DaughterBoard.h"
 #include "generator/core/Filegenerator.h"
 #include "generator/core/MainBoard.h"
+#include "generator/core/VerilogKeywords.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Format.h"
@@ -56,6 +57,18 @@ mode_t NewFileMode(const std::string& Target)
     ::umask(mask);
     return 0666 & ~mask;
 }
+
+// Without its trailing separators ("/" stays "/").
+std::string WithoutTrailingSlash(std::string Folder)
+{
+    while (Folder.size() > 1 && Folder.back() == '/')
+        Folder.pop_back();
+    return Folder;
+}
+
+// ASCII only, whatever the user's locale counts as a letter: the name ends up
+// in the top-level module and in folder names.
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool SaveFailed(const char* Text)
 {
@@ -181,20 +194,73 @@ void BuildCardList(uint8_t* Ids, int32_t& Count, uint8_t ConnectorType, bool All
     }
 }
 
+bool CheckProjectName(const std::string& Name, std::string& Message)
+{
+    if (Name.empty()) {
+        Message = "Project Name cannot be empty.";
+        return false;
+    }
+    bool ok = Name.size() <= 127 && (IsAsciiLetter(Name[0]) || Name[0] == '_') && !IsVerilogKeyword(Name);
+    for (char c : Name)
+        ok = ok && (IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_');
+    if (!ok)
+        Message = "Project Name must start with a letter or underscore, contain only letters, digits and "
+                  "underscores (at most 127 characters) and must not be a Verilog keyword.";
+    return ok;
+}
+
+bool TCreatedFolders::Create(const std::string& Folder)
+{
+    // The missing folders, deepest first, down from the first that exists.
+    std::vector<std::string> Missing;
+    for (std::string Dir = WithoutTrailingSlash(Folder); !Dir.empty() && !DirectoryExists(Dir);) {
+        Missing.push_back(Dir);
+        const size_t Slash = Dir.find_last_of('/');
+        if (Slash == std::string::npos || Slash == 0)
+            break;
+        Dir = WithoutTrailingSlash(Dir.substr(0, Slash));
+    }
+    for (auto Dir = Missing.rbegin(); Dir != Missing.rend(); ++Dir) {
+        if (::mkdir(Dir->c_str(), 0777) == 0)
+            m_Folders.push_back(*Dir);  // made here, so this object may remove it
+        else if (errno != EEXIST)
+            break;
+    }
+    return DirectoryExists(Folder);
+}
+
+void TCreatedFolders::RemoveEmpty()
+{
+    // rmdir removes only an empty folder: one that holds anything stays.
+    for (auto Dir = m_Folders.rbegin(); Dir != m_Folders.rend(); ++Dir)
+        ::rmdir(Dir->c_str());
+    m_Folders.clear();
+}
+
+void TCreatedFolders::Adopt(TCreatedFolders& Other)
+{
+    m_Folders.insert(m_Folders.end(), Other.m_Folders.begin(), Other.m_Folders.end());
+    Other.m_Folders.clear();
+}
+
 std::string TConfigSteps::SelectProjectFile(TSaveDialog* Dialog, const std::string& BoardFolder,
-                                            const std::string& ProjectName)
+                                            const std::string& ProjectName, TCreatedFolders* Created)
 {
     const std::string Folder =
         Format("%sCodeGenerated/%s/%s/", ProgramFolder().c_str(), BoardFolder.c_str(), ProjectName.c_str());
-    if (!DirectoryExists(Folder))
-        ForceDirectories(Folder);  // a failure shows when the project files are written
+    TCreatedFolders Made;
+    Made.Create(Folder);  // a failure shows when the project files are written
     Dialog->InitialDir = Folder;
     Dialog->Filter = "Quartus Project File (*.qpf)|*.QPF";
     Dialog->FilterIndex = 1;
     Dialog->DefaultExt = "qpf";
     Dialog->FileName = ProjectName + ".qpf";
     if (!Dialog->Execute())
-        return std::string();
+        return std::string();  // Made removes the folders again
+    if (Created)
+        Created->Adopt(Made);
+    else
+        Made.Keep();
     return Dialog->FileName;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "generator/core/BoardRecords.h"
 #include "generator/core/MainBoardId.h"
@@ -73,13 +74,47 @@ void TerminateTexts(T& Config)
 // connector type (and voltage, on HSMC).
 void BuildCardList(uint8_t* Ids, int32_t& Count, uint8_t ConnectorType, bool AllowTransceiver, uint8_t Voltage);
 
+// Checks a project name, from the project edit or from the base name of the
+// chosen project file: not empty, a Verilog identifier of at most 127 ASCII
+// characters and no reserved word (VerilogKeywords.h). False, with Message
+// set, when the name cannot be used.
+bool CheckProjectName(const std::string& Name, std::string& Message);
+
+// The folders created for one project, so that none is left behind when the
+// project is not written there: RemoveEmpty removes, deepest first, those
+// that are still empty. A folder that existed before is never recorded, and
+// one that holds anything (a file, another folder) stays. The destructor
+// calls RemoveEmpty.
+class TCreatedFolders {
+public:
+    TCreatedFolders() = default;
+    TCreatedFolders(const TCreatedFolders&) = delete;
+    TCreatedFolders& operator=(const TCreatedFolders&) = delete;
+    ~TCreatedFolders() { RemoveEmpty(); }
+
+    // Creates Folder with every missing parent and records those it made;
+    // true when the folder exists afterwards.
+    bool Create(const std::string& Folder);
+    void RemoveEmpty();
+    // Takes over the folders Other recorded; Other forgets them.
+    void Adopt(TCreatedFolders& Other);
+    // Forgets the folders: they stay whatever becomes of them.
+    void Keep() { m_Folders.clear(); }
+
+private:
+    std::vector<std::string> m_Folders;  // in the order made: parents first
+};
+
 // The operations that do not depend on the record type.
 struct TConfigSteps {
-    // Proposes <program folder>CodeGenerated/<BoardFolder>/<ProjectName>/
-    // (created even when the user cancels) and runs the save dialog there;
-    // the chosen .qpf path, or "" when cancelled.
+    // Proposes <program folder>CodeGenerated/<BoardFolder>/<ProjectName>/,
+    // creating the folders that are missing, and runs the save dialog there
+    // with the project file's name and filter; the chosen .qpf path, or ""
+    // when cancelled. A cancelled dialog removes again the folders it made;
+    // after a confirmed one they are recorded in Created (when given), whose
+    // owner removes those that no project filled.
     static std::string SelectProjectFile(TSaveDialog* Dialog, const std::string& BoardFolder,
-                                         const std::string& ProjectName);
+                                         const std::string& ProjectName, TCreatedFolders* Created = nullptr);
 
     // Card-attach steps: map one card (or memory module) onto the master
     // connector ConnectorId of pBoard. Prefix and header names may be null.

@@ -39,19 +39,6 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 bool IsWordCharacter(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
-// A name the top-level module and the project folder can carry as it is.
-bool IsIdentifier(const std::string& Text)
-{
-    if (Text.empty() || Text.size() > static_cast<std::size_t>(kMaxText))
-        return false;
-    if (!IsLetter(Text[0]) && Text[0] != '_')
-        return false;
-    for (char c : Text)
-        if (!IsWordCharacter(c))
-            return false;
-    return true;
-}
-
 // A prefix goes in front of identifiers: word characters only (or nothing).
 bool IsPrefix(const std::string& Text)
 {
@@ -65,12 +52,16 @@ bool IsPrefix(const std::string& Text)
 
 std::string DefaultFilePath() { return Format("%s%s", ProgramFolder().c_str(), kDefaultFile); }
 
+// Every settings dialog starts afresh: in Folder, with the settings filter
+// and no file name (the dialog objects are shared with the project dialog,
+// whose .qpf path must not become the proposed settings file).
 void PrepareSettingsDialog(TOpenDialog* Dialog, const std::string& Folder)
 {
     Dialog->InitialDir = Folder;
     Dialog->Filter = kSettingsFilter;
     Dialog->FilterIndex = 1;
     Dialog->DefaultExt = "cfg";
+    Dialog->FileName.clear();
 }
 
 bool IsSpanningCard(uint8_t Card) { return Card != 0 && BoardConnectorType(Card) == CONNECTOR_GPIO80; }
@@ -251,13 +242,7 @@ bool TBoardPage::IsDefaultGpioPair()
 bool TBoardPage::ValidateInput(bool ForGenerate)
 {
     std::string message;
-    const std::string name = EditProjectName->Text();
-    if (name.empty()) {
-        message = "Project Name cannot be empty.";
-    } else if (!IsIdentifier(name)) {
-        message = "Project Name must start with a letter or underscore and contain only letters, digits and "
-                  "underscores.";
-    } else {
+    if (CheckProjectName(EditProjectName->Text(), message)) {
         for (const TCardSlot& slot : m_Slots) {
             if (!IsPrefix(slot.Prefix->Text())) {
                 message = Format("%s prefix name may contain only letters, digits and underscores.",
@@ -327,14 +312,17 @@ void TBoardPage::ButtonSaveClick(TObject*)
 void TBoardPage::ButtonLoadClick(TObject*)
 {
     PrepareSettingsDialog(OpenDialog, LastDir());
+    const bool chosen = OpenDialog->Execute();
     bool ok = false;
-    if (OpenDialog->Execute()) {
+    if (chosen) {
         LastDir() = ExtractFilePath(OpenDialog->FileName);
         ok = LoadConfig(OpenDialog->FileName);
     }
+    // A refused file (missing, unreadable, another size or board) is told on
+    // every page; the record and the controls stay as they were.
     if (ok)
         PageConfigToForm();
-    else if (m_Settings.LoadFailureBox)
+    else if (chosen || m_Settings.LoadFailureBox)
         MessageDlg("Failed to load setting", mtError, mbOK);
 }
 
@@ -379,13 +367,27 @@ void TBoardPage::ButtonGenClick(TObject*)
             return;
         }
     }
+    // Pin names that clash or are too long are found on the board the
+    // controls describe, before the dialog creates any folder.
+    if (!CheckBoardPinNames())
+        return;
     if (!ConfirmBeforeGenerate())
         return;
+    TCreatedFolders created;  // those no project filled are removed again
     const std::string path =
-        TConfigSteps::SelectProjectFile(SaveDialog, m_Settings.BoardFolder, EditProjectName->Text());
+        TConfigSteps::SelectProjectFile(SaveDialog, m_Settings.BoardFolder, EditProjectName->Text(), &created);
     if (path.empty())
         return;
-    if (!BuildAndGenerate(path)) {
+    // The names written into the files come from the chosen file.
+    std::string message;
+    if (!CheckProjectName(ChangeFileExt(ExtractFileName(path), ""), message)) {
+        created.RemoveEmpty();
+        MessageDlg(message, mtError, mbOK);
+        return;
+    }
+    const bool ok = BuildAndGenerate(path);
+    created.RemoveEmpty();
+    if (!ok) {
         MessageDlg(Format("Failed to generate Quartus project: %s.", ExtractFileName(path).c_str()), mtError, mbOK);
         return;
     }
@@ -402,8 +404,9 @@ void TBoardPage::ButtonGenClick(TObject*)
 void TBoardPage::BatchGenerate()
 {
     MessageBeep(MB_OK_BEEP);
+    TCreatedFolders created;  // those no project filled are removed at the end
     const std::string path =
-        TConfigSteps::SelectProjectFile(SaveDialog, m_Settings.BoardFolder, EditProjectName->Text());
+        TConfigSteps::SelectProjectFile(SaveDialog, m_Settings.BoardFolder, EditProjectName->Text(), &created);
     if (path.empty())
         return;
     const std::string base = ExtractFilePath(path);
@@ -428,8 +431,7 @@ void TBoardPage::BatchGenerate()
         const std::string name = Format(m_Settings.BatchName.c_str(), BoardShortName(card).c_str());
         EditProjectName->SetText(name);
         const std::string folder = Format("%s%s", base.c_str(), name.c_str());
-        if (!DirectoryExists(folder))
-            ForceDirectories(folder);
+        created.Create(folder);
         const std::string file = Format("%s/%s.qpf", folder.c_str(), name.c_str());
         ok = BuildAndGenerate(file);
         // Each failed project is reported before the batch ends.

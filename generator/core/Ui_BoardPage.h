@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/boards/BoardRows.h"
 #include "generator/core/ConfigBase.h"
 #include "generator/core/MainBoard.h"
 #include "generator/core/Pinwright.h"
@@ -41,8 +42,6 @@
 enum class TSavePolicy { OnClose, InDestructor, Never };
 // Header fields (BoardId, Size) that FormToConfig writes.
 enum class TRecordHeader { BoardIdAndSize, SizeOnly, None };
-// The prefix check a card slot takes part in.
-enum class TPrefixCheck { None, Gpio, Hsmc };
 
 // The light grey of most pages; the others keep the button-face colour.
 constexpr TColor kPageLightGrey = 0xEDE9EB;
@@ -54,7 +53,9 @@ struct TBoardPageSettings {
     TSavePolicy Save = TSavePolicy::OnClose;
     bool ReadsDefaultFile = true;     // false: the page always starts from its defaults
     bool ChangeBoardPosts = true;     // false: Change Main Board does nothing
-    bool LoadFailureBox = false;      // "Failed to load setting" after a failed or cancelled load
+    // "Failed to load setting" also after a cancelled load (every page shows
+    // it when the chosen file is refused).
+    bool LoadFailureBox = false;
     bool SuccessBox = true;           // the success box after Generate
     bool GenerateFromCopy = true;     // false: Generate fills and uses Config itself
     TRecordHeader Header = TRecordHeader::BoardIdAndSize;
@@ -122,6 +123,9 @@ public:
     // Shows the first failure in an error box and returns false.
     bool ValidateInput(bool ForGenerate = false);
     virtual bool BuildAndGenerate(const std::string& FileName) = 0;
+    // The pin-name checks of the project writer (TPinwright::CheckPinNames)
+    // on the board the controls describe, with their error box.
+    virtual bool CheckBoardPinNames() = 0;
     void BatchGenerate();
 
     // Handlers.
@@ -232,15 +236,30 @@ public:
             Local = Config.Config;
             pRecord = &Local;
         }
-        FormToConfig(pRecord);
         TMainBoard Board;
-        m_Define(&Board, *pRecord);
-        AttachCards(&Board, *pRecord);
+        BuildBoard(&Board, pRecord);
         TPinwright Writer;
         return Writer.Build(&Board, FileName);
     }
 
+    bool CheckBoardPinNames() override
+    {
+        T Local = Config.Config;  // checking never changes the page's record
+        TMainBoard Board;
+        BuildBoard(&Board, &Local);
+        TPinwright Writer;
+        return Writer.CheckPinNames(&Board);
+    }
+
 protected:
+    // The controls into *pRecord, then the board it describes with its cards.
+    void BuildBoard(TMainBoard* pBoard, T* pRecord)
+    {
+        FormToConfig(pRecord);
+        m_Define(pBoard, *pRecord);
+        AttachCards(pBoard, *pRecord);
+    }
+
     // The attach steps; pages with other connectors override it.
     virtual void AttachCards(TMainBoard* pBoard, const T& Record) { AttachSlotCards(pBoard, Bytes(&Record)); }
 

@@ -25,19 +25,21 @@ void SetDialogBackend(DialogBackend* backend) { g_backend = backend; }
 
 DialogBackend& CurrentDialogs() { return g_backend ? *g_backend : Fallback(); }
 
-int MessageBoxEx(const std::string& text, const std::string& caption, TMsgDlgType type, unsigned buttons)
+int MessageBoxEx(const std::string& text, const std::string& caption, TMsgDlgType type, unsigned buttons,
+                 unsigned defaultButton)
 {
     MessageRequest request;
     request.type = type;
     request.caption = caption;
     request.text = text;
     request.buttons = buttons;
+    request.defaultButton = defaultButton & buttons;
     return CurrentDialogs().ShowMessage(request);
 }
 
-int MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons)
+int MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons, unsigned defaultButton)
 {
-    return MessageBoxEx(text, std::string(), type, buttons);
+    return MessageBoxEx(text, std::string(), type, buttons, defaultButton);
 }
 
 void ShowException(const std::string& message) { CurrentDialogs().ShowException(message); }
@@ -61,9 +63,10 @@ int ScriptedDialogs::ShowMessage(const MessageRequest& request)
     shown.caption = request.caption;
     shown.text = request.text;
     shown.buttons = request.buttons;
+    shown.defaultButton = request.defaultButton;
     m_log.push_back(shown);
     if (m_messageAnswers.empty())
-        return FirstButtonResult(request.buttons);
+        return FirstButtonResult(request.defaultButton ? request.defaultButton : request.buttons);
     int answer = m_messageAnswers.front();
     m_messageAnswers.pop_front();
     return answer;

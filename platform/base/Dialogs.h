@@ -28,6 +28,7 @@ struct MessageRequest {
     std::string caption;  // empty: the application's title
     std::string text;
     unsigned buttons = mbOK;
+    unsigned defaultButton = 0;  // one bit of buttons, taken by Return; 0: the backend's choice
 };
 
 struct FileDialogRequest {
@@ -60,9 +61,11 @@ void SetDialogBackend(DialogBackend* backend);
 DialogBackend& CurrentDialogs();
 
 // The class library's MessageDlg: shows the box and returns the modal result.
-int MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons);
+// DefaultButton (one of Buttons) is the one Return presses.
+int MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons, unsigned defaultButton = 0);
 // A box with a caption of its own.
-int MessageBoxEx(const std::string& text, const std::string& caption, TMsgDlgType type, unsigned buttons);
+int MessageBoxEx(const std::string& text, const std::string& caption, TMsgDlgType type, unsigned buttons,
+                 unsigned defaultButton = 0);
 void ShowException(const std::string& message);
 
 // Test backend: a queue of answers and a log of everything shown.
@@ -74,11 +77,13 @@ public:
         std::string caption;
         std::string text;  // message text, or the exception's message
         unsigned buttons = 0;
+        unsigned defaultButton = 0;
         FileDialogRequest file;  // for FileDialog
     };
 
     // Answer for the next message box (a modal result). Unscripted boxes
-    // answer mrOk when they have an OK button, else their first button.
+    // answer with their default button when they name one, else mrOk when
+    // they have an OK button, else their first button.
     void AnswerMessage(int modalResult) { m_messageAnswers.push_back(modalResult); }
     // Answer for the next file dialog: chosen file, or cancel.
     void AnswerFile(const std::string& fileName, int filterIndex = 0);

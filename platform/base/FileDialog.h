@@ -18,6 +18,10 @@ public:
     std::string FileName;
 
     // Runs the dialog; on OK FileName and FilterIndex hold the user's choice.
+    // Set every field for each use: a dialog object keeps the last choice.
+    // A save dialog whose chosen file exists with another extension than its
+    // own (DefaultExt, or the chosen filter's "*.ext") first asks whether to
+    // replace it; No (also Return) goes back to the dialog.
     bool Execute();
 
 protected:

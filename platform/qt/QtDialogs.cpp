@@ -22,6 +22,39 @@ QString Caseless(const QString& pattern)
     return out;
 }
 
+// A run of more than this many characters without a blank may break
+// anywhere in a message box.
+constexpr int kLongRun = 30;
+
+// The text as a message box shows it: runs without a blank longer than
+// kLongRun (a long file or pin name) get a zero-width space between their
+// characters, so that the box wraps them within its usual width (at most
+// half the screen, 500 pixels) instead of growing to the screen's width and
+// cutting them at its edge. Shorter words wrap at blanks as before.
+QString Wrappable(const QString& text)
+{
+    const QChar zeroWidthSpace(0x200B);
+    QString out;
+    out.reserve(text.size() * 2);
+    int start = 0;
+    while (start < text.size()) {
+        int end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const bool longRun = end - start > kLongRun;
+        for (int i = start; i < end; ++i) {
+            out += text[i];
+            // Not inside a surrogate pair: only between whole characters.
+            if (longRun && i + 1 < end && !text[i].isHighSurrogate())
+                out += zeroWidthSpace;
+        }
+        while (end < text.size() && text[end].isSpace())
+            out += text[end++];
+        start = end;
+    }
+    return out;
+}
+
 QString DefaultCaption(TMsgDlgType type)
 {
     switch (type) {
@@ -55,7 +88,7 @@ int QtDialogs::ShowMessage(const MessageRequest& request)
 {
     QMessageBox box;
     box.setWindowTitle(request.caption.empty() ? DefaultCaption(request.type) : Q(request.caption));
-    box.setText(Q(request.text));
+    box.setText(Wrappable(Q(request.text)));
     switch (request.type) {
     case mtWarning: box.setIcon(QMessageBox::Warning); break;
     case mtError: box.setIcon(QMessageBox::Critical); break;
@@ -74,6 +107,9 @@ int QtDialogs::ShowMessage(const MessageRequest& request)
         if (request.buttons & m.bit)
             set |= m.button;
     box.setStandardButtons(set ? set : QMessageBox::StandardButtons(QMessageBox::Ok));
+    for (const Map& m : buttons)
+        if (request.defaultButton == m.bit && (set & m.button))
+            box.setDefaultButton(m.button);
     int clicked = box.exec();
     for (const Map& m : buttons)
         if (clicked == m.button)
@@ -120,6 +156,7 @@ void QtDialogs::ShowException(const std::string& message)
     QString text = Q(message);
     if (!text.isEmpty() && !text.endsWith('.'))
         text += '.';
-    QMessageBox box(QMessageBox::Critical, Application ? Q(Application->Title()) : QString(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, Application ? Q(Application->Title()) : QString(), Wrappable(text),
+                    QMessageBox::Ok);
     box.exec();
 }

@@ -22,6 +22,9 @@ namespace {
 const char* const kOffered[] = {"None", "GPIO_Default", "BIRROCK", "FERRISK", "HUDREXA", "QUIVVEL", "WYSTRANE",
                                 "QUIVVEL2"};
 const uint8_t kOfferedIds[] = {0, 1, 11, 12, 13, 44, 50, 51};
+const char* const kBadName =
+    "Project Name must start with a letter or underscore, contain only letters, digits and underscores (at most 127 "
+    "characters) and must not be a Verilog keyword.";
 
 class TressolinPage : public ::testing::Test {
 protected:
@@ -302,21 +305,58 @@ TEST_F(TressolinPage, SaveAndLoadSettingRoundTrip)
     EXPECT_EQ(script.MessageTexts().size(), 0u);
 }
 
-TEST_F(TressolinPage, RecordsOfAnotherBoardOrSizeAreRefusedSilently)
+TEST_F(TressolinPage, SettingsDialogsAfterGenerateStartWithTheirOwnNameAndFilter)
 {
-    // default.cfg of another board with the same size: the defaults are shown.
+    TFormTressolin* page = Open();
+    ASSERT_EQ(Generate(page).size(), 1u);
+    script.Clear();
+    script.CancelFile();
+    page->ButtonSave->Click();
+    script.CancelFile();
+    page->ButtonLoad->Click();
+    ASSERT_EQ(script.Log().size(), 2u);
+    for (const auto& shown : script.Log()) {
+        EXPECT_EQ(shown.file.initialDir, dir);
+        EXPECT_EQ(shown.file.fileName, "");
+        EXPECT_EQ(shown.file.filter, "Board Configuration Files (*.cfg)|*.CFG");
+        EXPECT_EQ(shown.file.defaultExt, "cfg");
+    }
+    EXPECT_TRUE(script.Log()[0].file.save);
+    EXPECT_FALSE(script.Log()[1].file.save);
+}
+
+TEST_F(TressolinPage, RecordsOfAnotherBoardOrSizeAreRefusedWithABox)
+{
+    // default.cfg of another board with the same size: the defaults are shown,
+    // without a box.
     TRESSOLIN_CONFIG other = Record(12, 13);
     other.BoardId = MAINBOARD_LURVETTA;
     WriteRecord(dir + "default.cfg", other);
     TFormTressolin* page = Open();
     EXPECT_EQ(page->EditProjectName->Text(), "TRESSOLIN");
     EXPECT_EQ(Card(page->ComboBoxGpio0), 0);
+    EXPECT_TRUE(script.Log().empty());
 
+    // Load Setting tells of every refused file, and the page stays as it was.
     page->EditProjectName->SetText("KEPT");
-    Load(page, dir + "default.cfg");
+    Pick(page->ComboBoxGpio1, DAUGHTER_QUIVVEL);
     WriteFile(dir + "short.cfg", std::string(403, '\x18'));
-    Load(page, dir + "short.cfg");
-    EXPECT_EQ(page->EditProjectName->Text(), "KEPT");
+    WriteFile(dir + "long.cfg", std::string(405, '\x18'));
+    for (const std::string file : {"default.cfg", "short.cfg", "long.cfg", "missing.cfg"}) {
+        SCOPED_TRACE(file);
+        script.Clear();
+        Load(page, dir + file);
+        ASSERT_EQ(script.MessageTexts(), std::vector<std::string>{"Failed to load setting"});
+        EXPECT_EQ(script.Log().back().type, mtError);
+        EXPECT_EQ(script.Log().back().buttons, unsigned(mbOK));
+        EXPECT_EQ(page->EditProjectName->Text(), "KEPT");
+        EXPECT_EQ(Card(page->ComboBoxGpio1), DAUGHTER_QUIVVEL);
+        EXPECT_STREQ(page->Config.Config.szProjectName, "TRESSOLIN");
+    }
+    // A cancelled dialog is no refusal.
+    script.Clear();
+    script.CancelFile();
+    page->ButtonLoad->Click();
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
@@ -361,11 +401,14 @@ TEST_F(TressolinPage, InputChecksRefuseSaveAndGenerate)
     } cases[] = {
         {"empty name", "", 0, 0, "", "", "Project Name cannot be empty."},
         {"blanks", "   ", 0, 0, "", "",
-         "Project Name must start with a letter or underscore and contain only letters, digits and underscores."},
+         kBadName},
         {"path", "../up", 0, 0, "", "",
-         "Project Name must start with a letter or underscore and contain only letters, digits and underscores."},
+         kBadName},
         {"leading digit", "1st", 0, 0, "", "",
-         "Project Name must start with a letter or underscore and contain only letters, digits and underscores."},
+         kBadName},
+        {"Verilog keyword", "module", 0, 0, "", "", kBadName},
+        {"Verilog-2005 keyword", "wire", 0, 0, "", "", kBadName},
+        {"SystemVerilog keyword", "logic", 0, 0, "", "", kBadName},
         {"same 40-pin card, same prefix", "P", 12, 12, "C_", "C_",
          "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards."},
         {"same 40-pin card, no prefixes", "P", 44, 44, "", "",
@@ -398,6 +441,10 @@ TEST_F(TressolinPage, InputChecksRefuseSaveAndGenerate)
     page->EditProjectName->SetText("_ok_1");
     EXPECT_EQ(Generate(page, "_ok_1").size(), 1u);
     EXPECT_TRUE(FileExists(ProjectFolder("_ok_1") + "_ok_1.v"));
+    // Keywords are reserved as Verilog spells them: upper case is a name.
+    page->EditProjectName->SetText("MODULE");
+    EXPECT_EQ(Generate(page, "MODULE").size(), 1u);
+    EXPECT_NE(ReadFile(ProjectFolder("MODULE") + "MODULE.v").find("module MODULE(\r\n"), std::string::npos);
 }
 
 TEST_F(TressolinPage, NamesAreCheckedAsAsciiUnderAnyLocale)
@@ -417,8 +464,7 @@ TEST_F(TressolinPage, NamesAreCheckedAsAsciiUnderAnyLocale)
     page->ButtonSave->Click();
     std::setlocale(LC_CTYPE, saved.c_str());
     ASSERT_EQ(script.Log().size(), 2u);
-    EXPECT_EQ(script.Log()[0].text,
-              "Project Name must start with a letter or underscore and contain only letters, digits and underscores.");
+    EXPECT_EQ(script.Log()[0].text, kBadName);
     EXPECT_EQ(script.Log()[1].text, "GPIO-0 prefix name may contain only letters, digits and underscores.");
 }
 
@@ -435,13 +481,16 @@ TEST_F(TressolinPage, GenerateWritesTheProjectAndReportsTheFolder)
     // Generating never changes the page's record.
     EXPECT_EQ(page->Config.Config.nGpioDaughterId[0], 0);
 
-    // Cancelled: the folder is made, nothing else is shown.
+    // Cancelled: nothing is shown, and the folder made for the dialog is
+    // removed again.
     script.Clear();
     script.CancelFile();
     page->EditProjectName->SetText("CANCELLED");
     page->ButtonGen->Click();
     EXPECT_TRUE(script.MessageTexts().empty());
-    EXPECT_TRUE(DirectoryExists(ProjectFolder("CANCELLED")));
+    EXPECT_EQ(script.Log().at(0).file.initialDir, ProjectFolder("CANCELLED"));
+    EXPECT_FALSE(DirectoryExists(ProjectFolder("CANCELLED")));
+    EXPECT_TRUE(DirectoryExists(ProjectFolder()));
 
     // A folder that cannot take the files.
     page->EditProjectName->SetText("BLOCKED");

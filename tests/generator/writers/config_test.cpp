@@ -14,6 +14,7 @@
 #include "generator/core/DaughterBoard.h"
 #include "generator/core/MainBoard.h"
 #include "generator/core/Pinwright.h"
+#include "generator/core/VerilogKeywords.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
@@ -235,17 +236,20 @@ TEST(PrefixCheck, SameCardUnderTheSamePrefixClashes)
     }
 }
 
-TEST(ProjectFolder, IsCreatedBelowTheProgramEvenWhenCancelled)
+TEST(ProjectFolder, IsProposedBelowTheProgramAndRemovedAgainWhenCancelled)
 {
     TempFolder tmp;
     SetExeNameForTesting(tmp.Path() + "bin/Pinwright");
+    ForceDirectories(tmp.Path() + "bin");
     TConfigBase<TRESSOLIN_CONFIG> page;
     TSaveDialog dialog;
     ScopedDialogScript dialogs;
     dialogs.CancelFile();
     EXPECT_EQ(page.SelectProjectFile(&dialog, "TRESSOLIN", "demo"), "");
     const std::string folder = tmp.Path() + "bin/CodeGenerated/TRESSOLIN/demo/";
-    EXPECT_TRUE(DirectoryExists(folder));
+    // Every folder the proposal made is gone again; the program's stays.
+    EXPECT_FALSE(DirectoryExists(tmp.Path() + "bin/CodeGenerated"));
+    EXPECT_TRUE(DirectoryExists(tmp.Path() + "bin"));
     ASSERT_EQ(dialogs.Log().size(), 1u);
     const FileDialogRequest& request = dialogs.Log()[0].file;
     EXPECT_TRUE(request.save);
@@ -255,9 +259,105 @@ TEST(ProjectFolder, IsCreatedBelowTheProgramEvenWhenCancelled)
     EXPECT_EQ(request.defaultExt, "qpf");
     EXPECT_EQ(request.fileName, "demo.qpf");
 
+    // Without a record of the folders, a confirmed dialog keeps them.
     dialogs.AnswerFile(tmp.Path() + "elsewhere/other.qpf");
     EXPECT_EQ(page.SelectProjectFile(&dialog, "TRESSOLIN", "demo"), tmp.Path() + "elsewhere/other.qpf");
+    EXPECT_TRUE(DirectoryExists(folder));
     SetExeNameForTesting("");
+}
+
+TEST(ProjectFolder, FoldersThatExistedOrHoldFilesAreNeverRemoved)
+{
+    TempFolder tmp;
+    SetExeNameForTesting(tmp.Path() + "Pinwright");
+    ForceDirectories(tmp.Path() + "CodeGenerated/TRESSOLIN/old");
+    WriteFile(tmp.Path() + "CodeGenerated/TRESSOLIN/old/keep.txt", "x");
+    ForceDirectories(tmp.Path() + "CodeGenerated/TRESSOLIN/empty_before");
+    TConfigBase<TRESSOLIN_CONFIG> page;
+    TSaveDialog dialog;
+    ScopedDialogScript dialogs;
+
+    // Cancelled over folders that existed: all stay, even an empty one.
+    dialogs.CancelFile();
+    EXPECT_EQ(page.SelectProjectFile(&dialog, "TRESSOLIN", "empty_before"), "");
+    EXPECT_TRUE(DirectoryExists(tmp.Path() + "CodeGenerated/TRESSOLIN/empty_before"));
+
+    // Confirmed with a record: the owner removes what stayed empty; a folder
+    // that took a file stays, and so do its parents.
+    {
+        TCreatedFolders created;
+        dialogs.AnswerFile(tmp.Path() + "CodeGenerated/OTHER/a/a.qpf");
+        ASSERT_EQ(page.SelectProjectFile(&dialog, "OTHER", "a", &created), tmp.Path() + "CodeGenerated/OTHER/a/a.qpf");
+        EXPECT_TRUE(DirectoryExists(tmp.Path() + "CodeGenerated/OTHER/a"));
+        EXPECT_TRUE(created.Create(tmp.Path() + "CodeGenerated/OTHER/b/sub/"));
+        WriteFile(tmp.Path() + "CodeGenerated/OTHER/b/sub/file.v", "x");
+        created.RemoveEmpty();
+        EXPECT_FALSE(DirectoryExists(tmp.Path() + "CodeGenerated/OTHER/a"));
+        EXPECT_TRUE(FileExists(tmp.Path() + "CodeGenerated/OTHER/b/sub/file.v"));
+    }
+    EXPECT_TRUE(FileExists(tmp.Path() + "CodeGenerated/TRESSOLIN/old/keep.txt"));
+    EXPECT_TRUE(DirectoryExists(tmp.Path() + "CodeGenerated/TRESSOLIN/empty_before"));
+
+    // The destructor removes what stayed empty.
+    {
+        TCreatedFolders created;
+        EXPECT_TRUE(created.Create(tmp.Path() + "CodeGenerated/THIRD/x/y"));
+        EXPECT_TRUE(DirectoryExists(tmp.Path() + "CodeGenerated/THIRD/x/y"));
+    }
+    EXPECT_FALSE(DirectoryExists(tmp.Path() + "CodeGenerated/THIRD"));
+    SetExeNameForTesting("");
+}
+
+TEST(ProjectName, IsAVerilogIdentifierOfAtMost127CharactersAndNoKeyword)
+{
+    const std::string bad =
+        "Project Name must start with a letter or underscore, contain only letters, digits and underscores (at "
+        "most 127 characters) and must not be a Verilog keyword.";
+    std::string message;
+    for (const char* name : {"TRESSOLIN", "_x", "a1_b2", "MODULE", "Module", "wire_1", "modules"}) {
+        message.clear();
+        EXPECT_TRUE(CheckProjectName(name, message)) << name;
+        EXPECT_EQ(message, "");
+    }
+    EXPECT_TRUE(CheckProjectName(std::string(127, 'a'), message));
+    EXPECT_FALSE(CheckProjectName("", message));
+    EXPECT_EQ(message, "Project Name cannot be empty.");
+    for (const std::string& name : std::vector<std::string>{"bad name-1", "1st", " x", "a.b", "t\xC3\xAAst", "module", "wire", "always_ff",
+                                   "endmodule", "logic", "uwire", "interconnect", "nettype", "reg", "input",
+                                   std::string(128, 'a')}) {
+        message.clear();
+        EXPECT_FALSE(CheckProjectName(name, message)) << name;
+        EXPECT_EQ(message, bad) << name;
+    }
+}
+
+TEST(VerilogKeywords, EveryReservedWordOfVerilog2005AndSystemVerilogAndNothingElse)
+{
+    // IEEE 1364-2005 Annex B.
+    const char* const verilog2005[] = {
+        "always", "and", "assign", "automatic", "begin", "buf", "bufif0", "bufif1", "case", "casex", "casez",
+        "cell", "cmos", "config", "deassign", "default", "defparam", "design", "disable", "edge", "else", "end",
+        "endcase", "endconfig", "endfunction", "endgenerate", "endmodule", "endprimitive", "endspecify",
+        "endtable", "endtask", "event", "for", "force", "forever", "fork", "function", "generate", "genvar",
+        "highz0", "highz1", "if", "ifnone", "incdir", "include", "initial", "inout", "input", "instance",
+        "integer", "join", "large", "liblist", "library", "localparam", "macromodule", "medium", "module", "nand",
+        "negedge", "nmos", "nor", "noshowcancelled", "not", "notif0", "notif1", "or", "output", "parameter",
+        "pmos", "posedge", "primitive", "pull0", "pull1", "pulldown", "pullup", "pulsestyle_onevent",
+        "pulsestyle_ondetect", "rcmos", "real", "realtime", "reg", "release", "repeat", "rnmos", "rpmos", "rtran",
+        "rtranif0", "rtranif1", "scalared", "showcancelled", "signed", "small", "specify", "specparam", "strong0",
+        "strong1", "supply0", "supply1", "table", "task", "time", "tran", "tranif0", "tranif1", "tri", "tri0",
+        "tri1", "triand", "trior", "trireg", "unsigned", "use", "uwire", "vectored", "wait", "wand", "weak0",
+        "weak1", "while", "wire", "wor", "xnor", "xor"};
+    for (const char* word : verilog2005)
+        EXPECT_TRUE(IsVerilogKeyword(word)) << word;
+    // A sample of the words SystemVerilog adds (IEEE 1800), up to 1800-2017.
+    for (const char* word : {"logic", "bit", "byte", "int", "class", "endclass", "interface", "modport",
+                             "always_comb", "always_latch", "unique0", "nettype", "interconnect", "implements",
+                             "soft", "accept_on", "s_until_with", "sync_reject_on", "untyped", "eventually"})
+        EXPECT_TRUE(IsVerilogKeyword(word)) << word;
+    // Case-sensitive as Verilog; system names and ordinary words are free.
+    for (const char* word : {"Module", "WIRE", "Logic", "TRESSOLIN", "modules", "clk", "", "$display", "mod"})
+        EXPECT_FALSE(IsVerilogKeyword(word)) << word;
 }
 
 TEST(AttachSteps, MapTheCardOntoItsMasterAndBuildAProject)

@@ -10,6 +10,7 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Exception.h"
+#include "platform/base/FileDialog.h"
 #include "platform/base/Format.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Paths.h"
@@ -146,6 +147,86 @@ TEST(Dialogs, ScriptAnswersAndRecords)
     ASSERT_EQ(script.Log().size(), 4u);
     EXPECT_EQ(script.Log()[0].type, mtConfirmation);
     EXPECT_EQ(script.MessageTexts(), (std::vector<std::string>{"Overwrite?", "Done."}));
+}
+
+TEST(Dialogs, DefaultButtonAnswersAnUnscriptedBox)
+{
+    ScopedDialogScript script;
+    EXPECT_EQ(MessageDlg("Replace?", mtWarning, mbYes | mbNo, mbNo), mrNo);
+    EXPECT_EQ(MessageDlg("Replace?", mtWarning, mbYes | mbNo), mrYes);
+    EXPECT_EQ(script.Log()[0].defaultButton, unsigned(mbNo));
+    EXPECT_EQ(script.Log()[1].defaultButton, 0u);
+}
+
+// A save dialog asks before it replaces a file of another type than its own
+// (Save Setting over a project's .qpf); its own type, and new files, it takes
+// without a question. No goes back to the dialog with the chosen name.
+TEST(FileDialogs, SaveAsksBeforeReplacingAFileOfAnotherType)
+{
+    TempDir dir;
+    std::ofstream(dir.Path() + "TRESSOLIN.qpf") << "project";
+    std::ofstream(dir.Path() + "OLD.CFG") << "old";
+    std::ofstream(dir.Path() + "noext") << "x";
+    ScopedDialogScript script;
+    TSaveDialog dialog;
+    dialog.InitialDir = dir.Path();
+    dialog.Filter = "Board Configuration Files (*.cfg)|*.CFG";
+    dialog.DefaultExt = "cfg";
+
+    // No: back to the dialog, which starts with the chosen file; then cancelled.
+    script.AnswerFile(dir.Path() + "TRESSOLIN.qpf");
+    script.AnswerMessage(mrNo);
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_EQ(script.Log().size(), 3u);
+    EXPECT_EQ(script.Log()[1].kind, ScriptedDialogs::Shown::Message);
+    EXPECT_EQ(script.Log()[1].text, "TRESSOLIN.qpf already exists and is not a .cfg file.\r\nDo you want to replace it?");
+    EXPECT_EQ(script.Log()[1].type, mtWarning);
+    EXPECT_EQ(script.Log()[1].buttons, unsigned(mbYes | mbNo));
+    EXPECT_EQ(script.Log()[1].defaultButton, unsigned(mbNo));  // Return keeps the file
+    EXPECT_EQ(script.Log()[2].kind, ScriptedDialogs::Shown::FileDialog);
+    EXPECT_EQ(script.Log()[2].file.fileName, dir.Path() + "TRESSOLIN.qpf");
+
+    // Unscripted, the question takes its default: No, and the dialog cancels.
+    script.Clear();
+    script.AnswerFile(dir.Path() + "TRESSOLIN.qpf");
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(script.MessageTexts().size(), 1u);
+
+    // Yes: the file is the user's choice.
+    script.Clear();
+    script.AnswerFile(dir.Path() + "TRESSOLIN.qpf");
+    script.AnswerMessage(mrYes);
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, dir.Path() + "TRESSOLIN.qpf");
+
+    // A file without an extension is of another type too.
+    script.Clear();
+    script.AnswerFile(dir.Path() + "noext");
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(script.MessageTexts().size(), 1u);
+
+    // Its own type (in any case) and new files: no question.
+    script.Clear();
+    for (const char* name : {"OLD.CFG", "new.cfg", "new.txt"}) {
+        script.AnswerFile(dir.Path() + name);
+        ASSERT_TRUE(dialog.Execute()) << name;
+        EXPECT_EQ(dialog.FileName, dir.Path() + name);
+    }
+    EXPECT_TRUE(script.MessageTexts().empty());
+
+    // An open dialog replaces nothing and asks nothing; nor does a save
+    // dialog whose filter takes every file.
+    TOpenDialog open;
+    open.Filter = dialog.Filter;
+    open.DefaultExt = "cfg";
+    script.AnswerFile(dir.Path() + "TRESSOLIN.qpf");
+    EXPECT_TRUE(open.Execute());
+    TSaveDialog any;
+    any.Filter = "All files (*.*)|*.*";
+    script.AnswerFile(dir.Path() + "TRESSOLIN.qpf");
+    EXPECT_TRUE(any.Execute());
+    EXPECT_TRUE(script.MessageTexts().empty());
+    EXPECT_EQ(ReadAll(dir.Path() + "TRESSOLIN.qpf"), "project");
 }
 
 namespace {
