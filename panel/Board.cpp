@@ -14,7 +14,38 @@ const uint32_t kPortReadTimeoutMs = 3000;
 // that never falls idle after this long.
 const uint32_t kDrainBlock = 4096;
 const uint32_t kDrainTimeCapMs = 3000;
+// Open waits for a quiet link in reads of this length, and gives up on a link
+// that keeps bringing bytes after this long (its exchanges then fail).
+const uint32_t kQuietSliceMs = 100;
+const uint32_t kQuietWaitCapMs = 2 * LATE_REPLY_LIMIT_MS;
 }  // namespace
+
+// Late replies
+//
+// A frame carries no sequence number: a reply is known to belong to a
+// request only because it is the next frame on the link after it. An
+// exchange that gives up before it has taken its own complete reply (time-out
+// of the header or the body, a wrong start byte or command, a wrong-length
+// reply not taken in full, a failed write) leaves the link out of step: that
+// reply, or its rest, may still come, and would then be read as the answer to
+// the next request of the same command and length (a memory read's data
+// shown as another word's, with success).
+//
+// The drain alone cannot prevent that. It stops as soon as the link has been
+// idle for 1 ms; its 3 s cap only ends a drain of a link that never falls
+// idle. A reply that comes seconds late finds the drain long over and the
+// next request already written. So the rule is this: once out of step, no
+// request is written until the link has been quiet, that is no request
+// written and no byte received, for longer than the latest a reply can come
+// (LATE_REPLY_LIMIT_MS, counted from the end of the failed exchange or from
+// the last stray byte dropped). Meanwhile every exchange fails at once
+// without touching the link (the pages report a lost link), and
+// drains what has come, each stray byte starting the quiet time afresh.
+// Opening the link again waits for that quiet time, draining, so that the
+// connect sequence finds the link in step; a new FPGA configuration
+// (DesignRestarted) ends it at once, since the old design can answer nothing.
+// Bytes found before a request while the link is in step were asked for by
+// nobody: they put the link out of step as well.
 
 void InitMemoryInfo(MEMORY_INFO* info) { info->dwSize = 0x4000000; }
 
@@ -49,8 +80,32 @@ bool TBoard::Open(std::string& errorText, int jtagIndex)
     if (m_pPort->GetInfo(&info))
         m_portDescription.assign(info.szDescription, ::strnlen(info.szDescription, sizeof info.szDescription));
     m_lastAccess = GetTickCount();
-    m_inStep = false;
+    if (m_outOfStep)
+        AwaitQuiet();
     return true;
+}
+
+void TBoard::AwaitQuiet()
+{
+    uint8_t scratch[kDrainBlock];
+    uint32_t start = GetTickCount();
+    while (!InStep() && GetTickCount() - start < kQuietWaitCapMs) {
+        if (m_pPort->Read(scratch, sizeof scratch, kQuietSliceMs) > 0)
+            LoseStep();
+    }
+}
+
+bool TBoard::InStep()
+{
+    if (m_outOfStep && GetTickCount() - m_quietSince > LATE_REPLY_LIMIT_MS)
+        m_outOfStep = false;
+    return !m_outOfStep;
+}
+
+void TBoard::LoseStep()
+{
+    m_outOfStep = true;
+    m_quietSince = GetTickCount();
 }
 
 void TBoard::Close()
@@ -80,17 +135,27 @@ void TBoard::Drain()
         return;
     uint8_t scratch[kDrainBlock];
     uint32_t start = GetTickCount();
-    while (m_pPort->Read(scratch, sizeof scratch, 1) > 0 && GetTickCount() - start < kDrainTimeCapMs) {
+    bool dropped = false;
+    while (m_pPort->Read(scratch, sizeof scratch, 1) > 0) {
+        dropped = true;
+        if (GetTickCount() - start >= kDrainTimeCapMs)
+            break;
     }
+    if (dropped)
+        LoseStep();
 }
 
-void TBoard::DrainBeforeRequest()
+bool TBoard::ReadyForRequest()
 {
-    if (m_pPort == nullptr)
-        return;
-    uint8_t scratch[kDrainBlock];
-    if (!m_inStep || m_pPort->Poll(scratch, sizeof scratch) > 0)
-        Drain();
+    if (!m_outOfStep) {
+        // In step: one look at the link is enough; it holds nothing.
+        uint8_t scratch[kDrainBlock];
+        if (m_pPort->Poll(scratch, sizeof scratch) == 0)
+            return true;
+        LoseStep();
+    }
+    Drain();
+    return InStep();
 }
 
 bool TBoard::ReadExact(uint8_t* buffer, uint32_t count, uint32_t timeoutMs)
@@ -108,21 +173,22 @@ bool TBoard::ReadExact(uint8_t* buffer, uint32_t count, uint32_t timeoutMs)
     }
 }
 
-void TBoard::Discard(uint32_t count)
+bool TBoard::Discard(uint32_t count)
 {
     std::vector<uint8_t> scratch(count);
-    m_pPort->Read(scratch.data(), count, kPortReadTimeoutMs);
+    return m_pPort->Read(scratch.data(), count, kPortReadTimeoutMs) == count;
 }
 
 bool TBoard::Transact(uint8_t command, uint8_t* pReturnBuffer, uint32_t timeoutMs, uint32_t dwPayloadLen,
                       const uint8_t* payload, uint32_t replyLen)
 {
-    DrainBeforeRequest();
-    m_inStep = false;
     if (!IsOpen())
         return false;
     ASSERT_ALWAYS(pReturnBuffer);
     ASSERT_ALWAYS(dwPayloadLen <= PKT_PC2NIOS_MAX_PL_LEN);
+    // Out of step and not yet quiet long enough: the request is not written.
+    if (!ReadyForRequest())
+        return false;
 
     m_packet.resize(dwPayloadLen + PKT_OVERHEAD);
     uint8_t* p = m_packet.data();
@@ -135,34 +201,43 @@ bool TBoard::Transact(uint8_t command, uint8_t* pReturnBuffer, uint32_t timeoutM
     p[PKT_HEADER_LEN + dwPayloadLen] = CheckSum(p + 1, dwPayloadLen + 3);
     p[PKT_HEADER_LEN + dwPayloadLen + 1] = PKT_EOP;
     if (!m_pPort->Write(p, static_cast<uint32_t>(m_packet.size()))) {
+        LoseStep();  // the request may have gone out all the same
         MessageBeep(MB_OK_BEEP);
         return false;
     }
 
+    // From here on, every way out that has not taken a whole frame of the
+    // reply leaves the link out of step.
     m_reply.resize(replyLen + PKT_OVERHEAD);
     uint8_t* r = m_reply.data();
     if (!ReadExact(r, PKT_HEADER_LEN, timeoutMs) || r[0] != PKT_SOP || r[1] != command) {
         Drain();
+        LoseStep();
         return false;
     }
     uint32_t announced = uint32_t(r[2]) | uint32_t(r[3]) << 8;
     if (announced != replyLen) {
         // Take the rest of that reply off the link so that it cannot be
         // mistaken for the reply of the next exchange.
-        Discard(announced + PKT_TRAILER_LEN);
+        if (!Discard(announced + PKT_TRAILER_LEN))
+            LoseStep();
         return false;
     }
     if (!ReadExact(r + PKT_HEADER_LEN, replyLen + PKT_TRAILER_LEN, kPortReadTimeoutMs)) {
+        LoseStep();
         MessageBeep(MB_OK_BEEP);
         return false;
     }
     if (!IsValidPacket(r, replyLen + PKT_OVERHEAD)) {
+        // A whole frame with a wrong sum keeps the link in step; one that
+        // does not end where its length says it does may not be whole.
+        if (r[replyLen + PKT_OVERHEAD - 1] != PKT_EOP)
+            LoseStep();
         MessageBeep(MB_OK_BEEP);
         return false;
     }
     if (replyLen > 0)
         std::memcpy(pReturnBuffer, r + PKT_HEADER_LEN, replyLen);
-    m_inStep = true;
     return true;
 }
 

@@ -18,6 +18,12 @@ class TJtagPort;
 enum : uint32_t { BOARD_TIMEOUT_MS = 3000, SDCARD_TIMEOUT_MS = 10000 };
 // Idle time after which KeepAlive sends a burst of pings, and the burst size.
 enum : uint32_t { KEEP_ALIVE_IDLE_MS = 120000, KEEP_ALIVE_BURST = 5 };
+// The latest a reply can come (ms): the design answers a request within this
+// time or never. Longer than any exchange waits for its reply (at most 10 s
+// for the SD card's header, 3 s more for a port read begun just before that,
+// and 3 s for the body), so a reply an exchange gave up on may still come
+// within it. See "Late replies" in Board.cpp.
+enum : uint32_t { LATE_REPLY_LIMIT_MS = 20000 };
 
 struct MEMORY_INFO {
     uint32_t dwSize = 0;  // bytes
@@ -34,16 +40,25 @@ public:
     TBoard(const TBoard&) = delete;
     TBoard& operator=(const TBoard&) = delete;
 
+    // Opening again after an exchange that was left without its reply waits
+    // (draining) until the link has been quiet for LATE_REPLY_LIMIT_MS.
     bool Open(std::string& errorText, int jtagIndex);
     void Close();
     bool IsOpen() const;
+    // False while a reply that an exchange gave up on may still come: every
+    // exchange then fails at once without writing its request.
+    bool InStep();
+    // The FPGA was configured anew: nothing asked of the design before can
+    // be answered any more, so the link is in step again.
+    void DesignRestarted() { m_outOfStep = false; }
     const std::string& PortDescription() const { return m_portDescription; }
 
     // One request and its reply: the reply payload (status included) is
     // copied to pReturnBuffer only when the whole reply is valid.
     bool Transact(uint8_t command, uint8_t* pReturnBuffer, uint32_t timeoutMs, uint32_t dwPayloadLen,
                   const uint8_t* payload, uint32_t replyLen);
-    // Drops whatever is waiting on the link.
+    // Drops whatever is waiting on the link; bytes dropped put the link out
+    // of step (nobody asked for them).
     void Drain();
     bool ReadExact(uint8_t* buffer, uint32_t count, uint32_t timeoutMs);
     static uint8_t CheckSum(const uint8_t* bytes, uint32_t count);
@@ -70,15 +85,24 @@ public:
 private:
     // An exchange whose reply is only a status byte; true on status 0.
     bool StatusExchange(uint8_t command, uint32_t payloadLen, const uint8_t* payload);
-    // Reads and drops up to count bytes of a reply that is not wanted.
-    void Discard(uint32_t count);
+    // Reads and drops count bytes of a reply that is not wanted; false when
+    // fewer came.
+    bool Discard(uint32_t count);
 
-    // Before a request: a full drain, unless the last exchange ended with
-    // its whole reply taken, when one look at the link is enough.
-    void DrainBeforeRequest();
+    // Before a request: true when it may be written (see "Late replies").
+    bool ReadyForRequest();
+    // A reply, or the rest of one, may still come: quiet from now on.
+    void LoseStep();
+    // In Open: drains until the link has been quiet long enough.
+    void AwaitQuiet();
 
     TJtagPort* m_pPort = nullptr;
-    bool m_inStep = false;  // the last exchange took its whole, valid reply
+    // Out of step: an exchange ended without its own complete reply, or bytes
+    // nobody asked for came, and the link has not been quiet since for
+    // LATE_REPLY_LIMIT_MS. Kept across Close and Open: a reply waiting in the
+    // cable or the design outlives the port handle.
+    bool m_outOfStep = false;
+    uint32_t m_quietSince = 0;  // tick since which the link has been quiet
     uint32_t m_lastAccess = 0;
     std::string m_portDescription;
     std::vector<uint8_t> m_packet;  // request and reply body buffers, reused

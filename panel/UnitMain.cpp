@@ -503,7 +503,9 @@ bool TFormMain::ConfigureFpga(uint8_t)
         StartProgress(static_cast<uint32_t>(kDownloadProgressMs * m_TimeScale), 5, 95);
         SetInfo(Format("%s...", kConfigureFpga), COLOR_WORK);
         ok = download.JtagDownload(file, kDownloadTimeoutMs, false, 0, 0, false, true);
-        if (!ok)
+        if (ok)
+            m_Board.DesignRestarted();  // no late reply of the old design can come
+        else
             error = Format("download SOPC file (%s) fail!", ExtractFileName(file).c_str());
     }
     if (!ok) {

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <memory>
 #include <new>
+#include <random>
 
 #include "panel/BitmapManager.h"
 #include "panel/Buttonmanager.h"
@@ -70,6 +71,27 @@ bool WriteAll(int fd, const void* source, uint64_t count)
         done += static_cast<uint64_t>(put);
     }
     return true;
+}
+
+// Creates a new file "<prefix>XXXXXX" (six random letters and digits) in the
+// folder dir, readable and writable by the owner only; O_EXCL makes sure it
+// is a new file and never the target of a link. Returns its descriptor and
+// name, or -1.
+int CreateTemporaryFile(int dir, std::string& name)
+{
+    static const char prefix[] = ".tapdeck-";
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof letters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (int i = 0; i < 6; ++i)
+            name += letters[pick(generator)];
+        int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 // Buffers of a whole range may be large: a failed allocation gives nullptr.
@@ -585,19 +607,35 @@ bool TFormMemory::SaveImage(const std::string& fileName, bool hex, const uint8_t
         target = real;
         ::free(real);
     }
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (name.empty())
+        return false;
+    // Names are taken relative to the folder: the temporary file's path is
+    // never longer than the target's.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;  // cannot be created: the caller's message says it
+
     mode_t mode = 0666;
     struct stat existing = {};
-    if (::stat(target.c_str(), &existing) == 0) {
+    if (::fstatat(dir, name.c_str(), &existing, 0) == 0) {
         mode = existing.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode &= ~mask;
     }
-    std::string temp = target + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;  // cannot be created: the caller's message says it
+    // A short name of its own, whatever the target's length (a name of 255
+    // characters leaves no room for a suffix), created new, never through a
+    // link.
+    std::string temp;
+    int fd = CreateTemporaryFile(dir, temp);
+    if (fd < 0) {
+        ::close(dir);
+        return false;
+    }
 
     bool written = true;
     if (hex) {
@@ -614,16 +652,13 @@ bool TFormMemory::SaveImage(const std::string& fileName, bool hex, const uint8_t
     if (written)
         ::fchmod(fd, mode);
     bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(temp.c_str());
+    bool ok = written && closed && ::renameat(dir, temp.c_str(), dir, name.c_str()) == 0;
+    if (!ok)
+        ::unlinkat(dir, temp.c_str(), 0);
+    ::close(dir);
+    if (!written || !closed)
         MessageDlg(Format("Write file(%s) error.", fileName.c_str()), mtWarning, mbOK);
-        return false;
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 bool TFormMemory::WriteFileToMemory(uint8_t code, TEdit* addressEdit, TCheckBox* fileLengthBox, TEdit* lengthEdit)

@@ -1,8 +1,17 @@
 #include "panel/Unitprogress.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+// The longest Show waits for the system to put the dialog on screen.
+constexpr int kOnScreenWaitMs = 1000;
+}  // namespace
 
 // Mouse moves over the Abort button (which the form itself would not see).
 class TFormProgress::AbortHover : public QObject {
@@ -56,9 +65,32 @@ TFormProgress::~TFormProgress()
 
 void TFormProgress::SetVisible(bool visible)
 {
-    if (visible && !Visible())
+    bool showing = visible && !Visible();
+    if (showing)
         FormShow(this);
     TCanvasForm::SetVisible(visible);
+    if (showing)
+        AwaitOnScreen();
+}
+
+void TFormProgress::AwaitOnScreen()
+{
+    // A window just shown is on screen only once the system has exposed it;
+    // until then a repaint is dropped, and the caller blocks in its first
+    // step right after Show, so the place would keep what was there before
+    // (the closed file dialog) until that step ends. Let the system's events
+    // in now (input stays queued for the transfer's own message-loop turns),
+    // which also repaints what the closed file dialog covered, then paint.
+    QWidget* widget = Widget();
+    QWindow* window = widget->windowHandle();
+    QDeadlineTimer deadline(kOnScreenWaitMs);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!widget->isVisible() || !window || window->isExposed() || deadline.hasExpired())
+            break;
+        QThread::msleep(1);
+    }
+    widget->repaint();
 }
 
 void TFormProgress::FormShow(TObject*)
@@ -72,6 +104,7 @@ void TFormProgress::SetProgress(int position) { ProgressBar->SetPosition(positio
 void TFormProgress::SetStatus(const std::string& text)
 {
     LabelStatus->SetCaption(text);
+    // Synchronous: the caller goes on blocking the message loop.
     if (Widget()->isVisible())
         Widget()->repaint();
 }

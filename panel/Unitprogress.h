@@ -37,9 +37,11 @@ public:
     void ButtonAbortClick(TObject* Sender);
     void ButtonAbortMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    // Showing returns with the dialog on screen and painted.
     void SetVisible(bool visible) override;
 
 private:
+    void AwaitOnScreen();
     class AbortHover;
     AbortHover* m_pAbortHover = nullptr;
     uint8_t m_Aborted = 0;

@@ -142,6 +142,12 @@ TEST_F(LinkTest, SilenceTimesOutWithoutBeep)
     EXPECT_FALSE(m_board.Ping());
     EXPECT_EQ(BeepCount(), beeps);
     EXPECT_GE(m_now - before, 3000u);  // the header time-out ran out
+    // The reply may still come: nothing is written until the link has been
+    // quiet for the late-reply limit.
+    uint64_t written = m_sim->Exchanges();
+    EXPECT_FALSE(m_board.Ping());
+    EXPECT_EQ(m_sim->Exchanges(), written);
+    m_now += LATE_REPLY_LIMIT_MS;
     EXPECT_TRUE(m_board.Ping());
 }
 
@@ -364,6 +370,92 @@ TEST_F(LinkTest, StaleReplyIsDrainedBeforeTheNextExchange)
     std::this_thread::sleep_for(std::chrono::milliseconds(lateMs + 50));
     m_sim->State().switches = 0x3FF;
     int32_t state = 0;
+    // Dropped before anything is written; the quiet time starts afresh.
+    uint64_t written = m_sim->Exchanges();
+    m_now += LATE_REPLY_LIMIT_MS;
+    EXPECT_FALSE(m_board.ReadKeysSwitches(state));
+    EXPECT_EQ(m_sim->Exchanges(), written);
+    m_now += LATE_REPLY_LIMIT_MS;
     EXPECT_TRUE(m_board.ReadKeysSwitches(state));
     EXPECT_EQ(state, 0x3FF0);
+}
+
+// The frame has no sequence number: a reply that comes after its exchange
+// gave up must never be taken for the reply of a later request.
+TEST_F(LinkTest, LateReplyIsNeverTakenForTheNextRequest)
+{
+    OpenBoard();
+    // Word 10h holds 1111h, word 20h 2222h.
+    uint8_t* sdram = m_sim->Sdram();
+    sdram[0x20] = 0x11, sdram[0x21] = 0x11, sdram[0x40] = 0x22, sdram[0x41] = 0x22;
+    auto word = [](const uint8_t* b) { return b[0] | b[1] << 8; };
+
+    // The reply to the first read comes lateMs late in real time; its
+    // time-out runs on a stepping clock and is over long before that.
+    const uint32_t lateMs = 1000;
+    m_sim->InjectFault(SIM_FAULT_LATE, 1, CMD_MEMORY_READ, lateMs);
+    UseSteppingClock(50);
+    uint8_t data[2] = {};
+    EXPECT_FALSE(m_board.MemoryRead(MEM_SDRAM, 0x20, data, 2));
+    auto failed = Clock::now();  // the late reply is due lateMs after this at the latest
+    EXPECT_FALSE(m_board.InStep());
+
+    // The next read at once, on a clock that runs in real time: its own
+    // time-out would last until the late reply came, which would then be
+    // taken for its own (1111h with success). It is not even written.
+    uint64_t written = m_sim->Exchanges();
+    SetTickSource([this, base = m_now, failed] { return m_now = base + static_cast<uint32_t>(MsSince(failed)); });
+    bool ok = m_board.MemoryRead(MEM_SDRAM, 0x40, data, 2);
+    EXPECT_FALSE(ok && word(data) == 0x1111) << "the late reply was taken for the next request";
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(m_sim->Exchanges(), written);
+
+    // Once the late reply is there, the next attempt drops it, and the quiet
+    // time starts afresh; after it the link is in step again.
+    std::this_thread::sleep_until(failed + std::chrono::milliseconds(lateMs + 50));
+    UseSteppingClock(50);
+    m_now += LATE_REPLY_LIMIT_MS;
+    EXPECT_FALSE(m_board.MemoryRead(MEM_SDRAM, 0x40, data, 2));
+    EXPECT_EQ(m_sim->Exchanges(), written);
+    m_now += LATE_REPLY_LIMIT_MS;
+    ASSERT_TRUE(m_board.MemoryRead(MEM_SDRAM, 0x40, data, 2));
+    EXPECT_EQ(word(data), 0x2222);
+    EXPECT_TRUE(m_board.InStep());
+}
+
+TEST_F(LinkTest, OpeningAgainWaitsUntilTheLinkWasQuiet)
+{
+    OpenBoard();
+    UseSteppingClock(50);
+    m_sim->InjectFault(SIM_FAULT_SILENCE);
+    EXPECT_FALSE(m_board.Ping());
+    m_board.Close();
+    uint32_t before = m_now;
+    OpenBoard();
+    EXPECT_GT(m_now - before, static_cast<uint32_t>(LATE_REPLY_LIMIT_MS));
+    EXPECT_TRUE(m_board.InStep());
+    EXPECT_TRUE(m_board.Ping());
+
+    // A new configuration of the FPGA ends the wait at once: the old design
+    // can answer nothing any more.
+    m_sim->InjectFault(SIM_FAULT_SILENCE);
+    EXPECT_FALSE(m_board.Ping());
+    EXPECT_FALSE(m_board.InStep());
+    m_board.DesignRestarted();
+    before = m_now;
+    EXPECT_TRUE(m_board.Ping());
+    EXPECT_LT(m_now - before, 3000u);
+}
+
+TEST_F(LinkTest, WholeRepliesKeepTheLinkInStep)
+{
+    OpenBoard();
+    // A wrong sum, a wrong length taken in full and a non-zero status: the
+    // reply was taken whole, so the next exchange goes ahead at once.
+    for (SimFault fault : {SIM_FAULT_BAD_SUM, SIM_FAULT_BAD_LENGTH, SIM_FAULT_STATUS}) {
+        m_sim->InjectFault(fault, 1, CMD_PING);
+        EXPECT_FALSE(m_board.Ping()) << fault;
+        EXPECT_TRUE(m_board.InStep()) << fault;
+        EXPECT_TRUE(m_board.Ping()) << fault;
+    }
 }

@@ -1,9 +1,12 @@
 // The memory page's fields, random word access and page state.
+#include <chrono>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "panel/Buttonmanager.h"
 #include "platform/base/Format.h"
+#include "platform/base/System.h"
 #include "tests/panel/memory/MemoryFixture.h"
 
 namespace {
@@ -225,4 +228,47 @@ TEST_F(MemoryPageTest, TypeSelectionAsksForTheFrame)
     m_page->ComboBoxMemTypeChange(m_page->ComboBoxMemType);
     EXPECT_EQ(2, updates);
     EXPECT_EQ("kept", m_info);  // the same type: the info line stays
+}
+
+// Word 10h holds 1111h, word 20h 2222h; the reply to the read of word 10h
+// comes after the read gave up. The read of word 20h right after it must not
+// show 1111h with success (the late reply taken for its own).
+TEST_F(MemoryPageTest, ALateReplyIsNotShownAsTheNextWord)
+{
+    using Clock = std::chrono::steady_clock;
+    uint8_t* sdram = m_sim->Sdram();
+    sdram[0x20] = 0x11, sdram[0x21] = 0x11, sdram[0x40] = 0x22, sdram[0x41] = 0x22;
+    const uint32_t lateMs = 1000;  // real time; the time-out passes at once
+    m_sim->InjectFault(SIM_FAULT_LATE, 1, CMD_MEMORY_READ, lateMs);
+    m_step = 50;
+    auto read = [this](const char* address) {
+        m_page->EditMemRdmAddr->SetText(address);
+        return m_page->RandomRead(MEM_SDRAM, m_page->EditMemRdmAddr, m_page->EditMemRdmRead);
+    };
+    EXPECT_FALSE(read("10"));
+    auto failed = Clock::now();
+    EXPECT_EQ("SDRAM Random Read Fail", m_info);
+    EXPECT_EQ("0000", m_page->EditMemRdmRead->Text());
+
+    // At once, on a clock that runs in real time, so that the read would
+    // still be waiting when the late reply comes.
+    SetTickSource([this, base = m_now, failed] {
+        return m_now = base + static_cast<uint32_t>(
+                                  std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - failed).count());
+    });
+    EXPECT_FALSE(read("20"));
+    EXPECT_EQ("SDRAM Random Read Fail", m_info);
+    EXPECT_EQ(COLOR_FAILURE, m_infoColor);
+    EXPECT_EQ("0000", m_page->EditMemRdmRead->Text());
+
+    // Once the link has been quiet long enough, word 20h reads right.
+    std::this_thread::sleep_until(failed + std::chrono::milliseconds(lateMs + 50));
+    SetTickSource([this] { return m_now += m_step; });
+    m_now += LATE_REPLY_LIMIT_MS;
+    EXPECT_FALSE(read("20"));  // drops the late reply: quiet from now on
+    m_now += LATE_REPLY_LIMIT_MS;
+    EXPECT_TRUE(read("20"));
+    EXPECT_EQ("2222", m_page->EditMemRdmRead->Text());
+    EXPECT_EQ("SDRAM Random Read Success", m_info);
+    EXPECT_EQ(0, m_linkLost);
 }

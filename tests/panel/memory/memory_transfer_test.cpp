@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +16,7 @@
 #include "panel/Buttonmanager.h"
 #include "panel/Unitprogress.h"
 #include "platform/base/Format.h"
+#include "platform/base/System.h"
 #include "platform/qt/Canvas.h"
 #include "tests/panel/memory/MemoryFixture.h"
 
@@ -410,6 +415,30 @@ TEST_F(MemoryPageTest, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(files, FilesIn(m_dir));
 }
 
+// A name of 255 characters, the longest a folder takes: the temporary file
+// cannot be that name with a suffix.
+TEST_F(MemoryPageTest, SaveToTheLongestFileName)
+{
+    FillSdram(9);
+    SetReadFields("80", "10");  // 32 bytes from byte 100h
+    for (const char* extension : {".bin", ".hex"}) {
+        SCOPED_TRACE(extension);
+        std::string name = std::string(255 - 4, 'n') + extension;
+        ASSERT_EQ(255u, name.size());
+        size_t files = FilesIn(m_dir);
+        ASSERT_TRUE(SaveFile(Path(name)));
+        std::string bytes = Bytes(m_sim->Sdram() + 0x100, 32);
+        EXPECT_EQ(std::string(extension) == ".hex" ? HexOf(bytes) : bytes, ReadFileText(Path(name)));
+        EXPECT_EQ(files + 1, FilesIn(m_dir));  // the file itself, nothing else
+        EXPECT_EQ("Load SDRAM Content to a File Success. (#sec)", Timeless(m_info));
+        EXPECT_TRUE(Boxes().empty());
+
+        // Saved again over itself: still that one file.
+        ASSERT_TRUE(SaveFile(Path(name)));
+        EXPECT_EQ(files + 1, FilesIn(m_dir));
+    }
+}
+
 TEST_F(MemoryPageTest, SaveWhereNoFileCanBeCreated)
 {
     // The folder named is a plain file.
@@ -425,4 +454,76 @@ TEST_F(MemoryPageTest, SaveWhereNoFileCanBeCreated)
     EXPECT_FALSE(SaveFile(Path("dir.bin")));
     EXPECT_TRUE(std::filesystem::is_directory(Path("dir.bin")));
     EXPECT_EQ(1u, Boxes().size());
+}
+
+// Paint events of the transfer's progress dialog, with the status text it
+// showed at each.
+class ProgressPaints : public QObject {
+public:
+    explicit ProgressPaints(TFormMemory* page) : m_page(page)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~ProgressPaints() override { QCoreApplication::instance()->removeEventFilter(this); }
+    std::vector<std::string> statusTexts;  // what the status label showed when it painted
+    int dialogPaints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        TFormProgress* progress = m_page->Progress();
+        if (event->type() == QEvent::Paint && progress) {
+            if (watched == progress->Widget())
+                ++dialogPaints;
+            else if (watched == progress->LabelStatus->Widget())
+                statusTexts.push_back(progress->LabelStatus->Caption());
+        }
+        return false;
+    }
+
+private:
+    TFormMemory* m_page;
+};
+
+// A step blocks the GUI thread (3.3 MB a step with a real cable): the
+// progress dialog is on screen and painted, its status text drawn, before
+// the transfer's first exchange and before its first SDRAM step.
+TEST_F(MemoryPageTest, ProgressDialogIsPaintedBeforeTheFirstStep)
+{
+    struct Seen {
+        bool taken = false, visible = false, exposed = false;
+        int dialogPaints = 0;
+        std::vector<std::string> statusTexts;
+    };
+    ProgressPaints paints(m_page.get());
+    Seen atKeepAlive, atFirstRead;
+    uint64_t pings = Count(CMD_PING), reads = Count(CMD_MEMORY_READ);
+    // The exchanges read the clock while they wait for their reply: the
+    // state then is what the screen shows during the step.
+    auto take = [&](Seen& seen) {
+        TFormProgress* progress = m_page->Progress();
+        seen.taken = true;
+        seen.visible = progress && progress->Widget()->isVisible();
+        QWindow* window = progress ? progress->Widget()->windowHandle() : nullptr;
+        seen.exposed = window && window->isExposed();
+        seen.dialogPaints = paints.dialogPaints;
+        seen.statusTexts = paints.statusTexts;
+    };
+    SetTickSource([&] {
+        if (!atKeepAlive.taken && Count(CMD_PING) > pings)
+            take(atKeepAlive);
+        if (!atFirstRead.taken && Count(CMD_MEMORY_READ) > reads)
+            take(atFirstRead);
+        return m_now += m_step;
+    });
+    SetReadFields("0", "100");
+    ASSERT_TRUE(SaveFile(Path("p.bin")));
+    for (const Seen* seen : {&atKeepAlive, &atFirstRead}) {
+        SCOPED_TRACE(seen == &atKeepAlive ? "at the keep-alive" : "at the first read");
+        ASSERT_TRUE(seen->taken);
+        EXPECT_TRUE(seen->visible);
+        EXPECT_TRUE(seen->exposed);
+        EXPECT_GE(seen->dialogPaints, 1);
+        EXPECT_EQ("Process...", seen->statusTexts.empty() ? "(never painted)" : seen->statusTexts.back());
+    }
 }
