@@ -48,8 +48,8 @@ struct TComponentRow {
     std::size_t Flag;                 // flag byte in the record
     uint8_t Default = 1;
     int BoxLeft = 0, BoxTop = 0;
-    std::vector<TPlace> Frames;
-    TPicturePart Picture;             // drawn under each frame
+    std::vector<TPlace> Frames = {};
+    TPicturePart Picture = {};        // drawn under each frame
     const char* Connector = nullptr;  // null: the definition adds nothing of its own for it
     BoardPinTable Pins = {};
 };
@@ -70,8 +70,8 @@ struct TSlotRow {
     TPrefixCheck Check = TPrefixCheck::Gpio;
     const char* HeaderName = "";      // "GPIO_0": pin names of the default pair
     const char* BatchPrefix = "";     // prefix of the batch projects ("GPIO_0_")
-    TPlace Frame;                     // over the picture; no frame when 0 wide
-    TPicturePart Picture;
+    TPlace Frame = {};                // over the picture; no frame when 0 wide
+    TPicturePart Picture = {};
     // Controls in the configuration group: the bold title label, the combo,
     // the card picture, the "Prefix Name:" label and the prefix edit.
     const char* TitleName;            // "Label1"

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <set>
+#include <utility>
 
 #include "generator/core/DaughterBoard.h"
 #include "generator/core/UnitMain.h"
+#include "generator/resources/pictures/LogoPictures.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
@@ -78,6 +81,154 @@ TBoardPage::~TBoardPage() = default;
 
 // ------------------------------------------------------------- construction
 
+namespace {
+const TFont kPageFont{"MS Sans Serif", -16};
+const TFont kTitleFont{"MS Sans Serif", -24, fsBold};
+const TFont kSlotTitleFont{"MS Sans Serif", -16, fsBold};
+
+void DrawAsFrame(TShape* Frame)
+{
+    Frame->SetBrush(TBrush{clWhite, bsClear});
+    Frame->SetPen(TPen{clYellow, 3, psSolid});
+}
+
+std::string Named(const char* Kind, const char* Key, std::size_t Index = 0)
+{
+    return Index == 0 ? Format("%s%s", Kind, Key) : Format("%s%s%d", Kind, Key, static_cast<int>(Index + 1));
+}
+}  // namespace
+
+void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponentRow> Components,
+                           std::span<const TSlotRow> Slots)
+{
+    RegisterLogoPictures();
+    SetCaption(Layout.Caption);
+    SetClientWidth(Layout.ClientWidth);
+    SetClientHeight(Layout.ClientHeight);
+    SetFont(kPageFont);
+
+    const TBoardPicture& picture = *Layout.Picture;
+    const TPlace& panel = Layout.Panel;
+    BuildComponents({
+        TComponentDesc(ImageAltera, "ImageAltera", 10, 7, 103, 50),
+        TComponentDesc(ImageNorvale, "ImageNorvale", 120, 11, 93, 46),
+        TComponentDesc(Panel1, "Panel1", panel.Left, panel.Top, panel.Width, panel.Height),
+        TComponentDesc(LabelBoardName, "LabelBoardName", 8, 8, panel.Width - 16, 29)
+            .Parent("Panel1").Caption(Layout.BoardTitle).Font(kTitleFont),
+        TComponentDesc(ImageBoard, "ImageBoard", picture.Left, picture.Top, picture.Width, picture.Height)
+            .Parent("Panel1"),
+    });
+
+    // The frames lie over the picture: components first, then the slots.
+    m_Flags.clear();
+    for (const TComponentRow& row : Components) {
+        TFlagBinding flag{nullptr, row.Flag, row.Default, {}};
+        for (std::size_t i = 0; i < row.Frames.size(); ++i) {
+            const TPlace& f = row.Frames[i];
+            TShape* frame = nullptr;
+            BuildComponents({TComponentDesc(frame, Named("Shape", row.Key, i).c_str(), f.Left, f.Top, f.Width,
+                                            f.Height).Parent("Panel1")});
+            DrawAsFrame(frame);
+            flag.Frames.push_back(frame);
+        }
+        m_Flags.push_back(flag);
+    }
+    std::vector<TShape*> slotFrames;
+    for (const TSlotRow& row : Slots) {
+        TShape* frame = nullptr;
+        if (row.Frame.Width > 0) {
+            BuildComponents({TComponentDesc(frame, Named("Shape", row.Key).c_str(), row.Frame.Left, row.Frame.Top,
+                                            row.Frame.Width, row.Frame.Height).Parent("Panel1")});
+            DrawAsFrame(frame);
+        }
+        slotFrames.push_back(frame);
+    }
+
+    const int buttons = Layout.ButtonsTop;
+    const TPlace& group = Layout.Group;
+    BuildComponents({
+        TComponentDesc(ButtonSave, "ButtonSave", 16, buttons, 190, 35)
+            .Caption("Save Setting").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonSaveClick)),
+        TComponentDesc(ButtonLoad, "ButtonLoad", 16, buttons + 48, 190, 35)
+            .Caption("Load Setting").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonLoadClick)),
+        TComponentDesc(ButtonGen, "ButtonGen", 224, buttons, 190, 35)
+            .Caption("Generate").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonGenClick)),
+        TComponentDesc(ButtonExit, "ButtonExit", 224, buttons + 48, 190, 35)
+            .Caption("Exit").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonExitClick)),
+        TComponentDesc(ButtonMainBoardSelect, "ButtonMainBoardSelect", 224, 22, 185, 35)
+            .Caption("Change Main Board").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonMainBoardSelectClick)),
+        TComponentDesc(GroupBox1, "GroupBox1", group.Left, group.Top, group.Width, group.Height)
+            .Caption("System Configuration"),
+        TComponentDesc(Label3, "Label3", 16, 32).Parent("GroupBox1").Caption("Project Name:"),
+        TComponentDesc(EditProjectName, "EditProjectName", 16, 56, group.Width - 27, 28).Parent("GroupBox1"),
+    });
+
+    // Check boxes in reading order, so that the tab key walks them as seen.
+    std::vector<std::size_t> order(Components.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair(Components[a].BoxTop, Components[a].BoxLeft) <
+               std::pair(Components[b].BoxTop, Components[b].BoxLeft);
+    });
+    for (std::size_t i : order) {
+        const TComponentRow& row = Components[i];
+        BuildComponents({TComponentDesc(m_Flags[i].Box, Named("CheckBox", row.Key).c_str(), row.BoxLeft, row.BoxTop,
+                                        160, 17)
+                             .Parent("GroupBox1").Caption(row.Caption).Cursor(crHandPoint)
+                             .OnClick(Event(&TBoardPage::CheckBoxClick))});
+    }
+
+    m_Slots.clear();
+    for (std::size_t i = 0; i < Slots.size(); ++i) {
+        const TSlotRow& row = Slots[i];
+        TCardSlot slot{row, nullptr, nullptr, nullptr, slotFrames[i], CardListFor(row)};
+        TLabel* title = nullptr;
+        TLabel* prefixLabel = nullptr;
+        BuildComponents({
+            TComponentDesc(title, row.TitleName, row.TitleLeft, row.TitleTop)
+                .Parent("GroupBox1").Caption(row.Title).Font(kSlotTitleFont),
+            TComponentDesc(slot.Combo, Named("ComboBox", row.Key).c_str(), row.ComboLeft, row.ComboTop,
+                           row.ComboWidth).Parent("GroupBox1").Cursor(crHandPoint)
+                .OnClick(Event(&TBoardPage::ComboBoxCardChange)),
+            TComponentDesc(slot.Image, Named("Image", row.Key).c_str(), row.ImageLeft, row.ImageTop, 80, 80)
+                .Parent("GroupBox1"),
+            TComponentDesc(prefixLabel, row.PrefixLabelName, row.PrefixLabelLeft, row.PrefixLabelTop)
+                .Parent("GroupBox1").Caption("Prefix Name:"),
+            TComponentDesc(slot.Prefix, Named("EditPrefix", row.Key).c_str(), row.PrefixEdit.Left, row.PrefixEdit.Top,
+                           row.PrefixEdit.Width, row.PrefixEdit.Height).Parent("GroupBox1")
+                .OnChange(Event(&TBoardPage::EditPrefixChange)),
+        });
+        slot.Image->SetTransparent(true);
+        m_Slots.push_back(slot);
+    }
+
+    for (TImage* image : {ImageAltera, ImageNorvale, ImageBoard}) {
+        image->SetAutoSize(true);
+        image->SetTransparent(true);
+    }
+    ImageAltera->Picture()->Bitmap()->LoadFromResourceName("VENDOR_LOGO_BITMAP");
+    ImageNorvale->Picture()->Bitmap()->LoadFromResourceName("NORVALE_LOGO_BITMAP");
+    ImageBoard->Picture()->Bitmap()->LoadFromResourceName(picture.Resource);
+}
+
+const TCardList* TBoardPage::CardListFor(const TSlotRow& Row)
+{
+    for (const auto& list : m_CardLists)
+        if (list->ConnectorType == Row.ListType && list->AllowTransceiver == Row.AllowTransceiver &&
+            list->Voltage == Row.Voltage)
+            return list.get();
+    auto list = std::make_unique<TCardList>();
+    list->ConnectorType = Row.ListType;
+    list->AllowTransceiver = Row.AllowTransceiver;
+    list->Voltage = Row.Voltage;
+    // The first list is the one the page's configuration keeps.
+    if (m_CardLists.empty())
+        ConfigCardBuffer(list->Count, list->Ids);
+    m_CardLists.push_back(std::move(list));
+    return m_CardLists.back().get();
+}
+
 void TBoardPage::Construct()
 {
     if (m_Settings.LightGrey)
@@ -113,8 +264,8 @@ void TBoardPage::FormToRecord(uint8_t* Record)
     for (const TFlagBinding& flag : m_Flags)
         Record[flag.Offset] = flag.Box->Checked() ? 1 : 0;
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-        Record[m_Slots[i].IdOffset] = SlotCard(static_cast<int>(i));
-        WriteText(Record + m_Slots[i].PrefixOffset, m_Slots[i].Prefix->Text());
+        Record[m_Slots[i].Row.IdOffset] = SlotCard(static_cast<int>(i));
+        WriteText(Record + m_Slots[i].Row.PrefixOffset, m_Slots[i].Prefix->Text());
     }
 }
 
@@ -125,14 +276,14 @@ void TBoardPage::RecordToForm(const uint8_t* Record)
         flag.Box->SetChecked(Record[flag.Offset] != 0);
     for (const TCardSlot& slot : m_Slots) {
         // A card the list does not offer leaves the combo on its row.
-        const uint8_t card = Record[slot.IdOffset];
+        const uint8_t card = Record[slot.Row.IdOffset];
         for (int row = 0; row < *slot.List->Count; ++row) {
             if (slot.List->Ids[row] == card) {
                 slot.Combo->SetItemIndex(row);
                 break;
             }
         }
-        slot.Prefix->SetText(slot.Combo->ItemIndex() != 0 ? ReadText(Record + slot.PrefixOffset) : std::string());
+        slot.Prefix->SetText(slot.Combo->ItemIndex() != 0 ? ReadText(Record + slot.Row.PrefixOffset) : std::string());
     }
     if (m_Settings.LinkedGpioPair)
         LinkGpioCombos(m_Slots[0].Combo);
@@ -149,8 +300,8 @@ uint8_t TBoardPage::SlotCard(int Slot)
 
 void TBoardPage::AttachSlotCards(TMainBoard* pBoard, const uint8_t* Record)
 {
-    auto card = [&](std::size_t i) { return Record[m_Slots[i].IdOffset]; };
-    auto prefix = [&](std::size_t i) { return reinterpret_cast<const char*>(Record + m_Slots[i].PrefixOffset); };
+    auto card = [&](std::size_t i) { return Record[m_Slots[i].Row.IdOffset]; };
+    auto prefix = [&](std::size_t i) { return reinterpret_cast<const char*>(Record + m_Slots[i].Row.PrefixOffset); };
     std::size_t first = 0;
     if (m_Settings.LinkedGpioPair) {
         const uint8_t c0 = card(0), c1 = card(1);
@@ -160,14 +311,14 @@ void TBoardPage::AttachSlotCards(TMainBoard* pBoard, const uint8_t* Record)
         } else if (m_Settings.NameDefaultPair && c0 == DAUGHTER_GPIO_DEFAULT && c1 == DAUGHTER_GPIO_DEFAULT &&
                    !*prefix(0) && !*prefix(1)) {
             for (std::size_t i : {0, 1})
-                TConfigSteps::AttachGpioBoard(pBoard, card(i), m_Slots[i].MasterId, m_Slots[i].HeaderName.c_str(),
+                TConfigSteps::AttachGpioBoard(pBoard, card(i), m_Slots[i].Row.MasterId, m_Slots[i].Row.HeaderName,
                                               nullptr);
             first = 2;
         }
     }
     for (std::size_t i = first; i < m_Slots.size(); ++i) {
         if (card(i) > 0)
-            TConfigSteps::AttachGpioBoard(pBoard, card(i), m_Slots[i].MasterId, nullptr, prefix(i));
+            TConfigSteps::AttachGpioBoard(pBoard, card(i), m_Slots[i].Row.MasterId, nullptr, prefix(i));
     }
 }
 
@@ -246,7 +397,7 @@ bool TBoardPage::ValidateInput(bool ForGenerate)
         for (const TCardSlot& slot : m_Slots) {
             if (!IsPrefix(slot.Prefix->Text())) {
                 message = Format("%s prefix name may contain only letters, digits and underscores.",
-                                 slot.Label.c_str());
+                                 slot.Row.Label);
                 break;
             }
         }
@@ -259,7 +410,7 @@ bool TBoardPage::ValidateInput(bool ForGenerate)
         std::vector<uint8_t> ids;
         std::vector<std::array<char, kTextField>> prefixes;
         for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-            if (m_Slots[i].Check != kind)
+            if (m_Slots[i].Row.Check != kind)
                 continue;
             ids.push_back(SlotCard(static_cast<int>(i)));
             std::array<char, kTextField> text{};
@@ -354,6 +505,17 @@ void TBoardPage::ComboBoxCardChange(TObject* Sender)
     UpdateShapes();
 }
 
+void TBoardPage::EditPrefixChange(TObject* Sender)
+{
+    if (!m_Settings.LinkedGpioPair)
+        return;
+    for (std::size_t a : {0, 1}) {
+        TCardSlot& other = m_Slots[1 - a];
+        if (Sender == m_Slots[a].Prefix && IsSpanningCard(SlotCard(static_cast<int>(a))) && !other.Prefix->Enabled())
+            other.Prefix->SetText(m_Slots[a].Prefix->Text());
+    }
+}
+
 void TBoardPage::ButtonGenClick(TObject*)
 {
     if (!ValidateInput(true))
@@ -426,7 +588,7 @@ void TBoardPage::BatchGenerate()
         const uint8_t card = lead.List->Ids[row];
         for (const TCardSlot& slot : m_Slots) {
             slot.Combo->SetItemIndex(row);
-            slot.Prefix->SetText(IsSpanningCard(card) ? std::string() : slot.BatchPrefix);
+            slot.Prefix->SetText(IsSpanningCard(card) ? std::string() : std::string(slot.Row.BatchPrefix));
         }
         const std::string name = Format(m_Settings.BatchName.c_str(), BoardShortName(card).c_str());
         EditProjectName->SetText(name);

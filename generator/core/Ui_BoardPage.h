@@ -11,21 +11,24 @@
 // turns a record into a board model, attaches the chosen cards and writes the
 // project.
 //
-// A page class derives from TBoardPageOf<its record>, builds its controls,
-// then describes them to the base:
+// A page class derives from TBoardPageOf<its record> and describes itself:
+// - BuildPage with its layout (caption, board title, picture, places that
+//   differ from the template's) and its rows (generator/boards/BoardRows.h):
+//   the common controls, a check box and frames per component row and the
+//   controls of each slot row are created under the names the page template
+//   uses (CheckBox<Key>, Shape<Key>, ComboBox<Key>, EditPrefix<Key>, ...);
 // - TBoardPageSettings: what differs between pages (board folder, default
 //   project name, colour, when default.cfg is saved, what Change Main Board
 //   does, boxes after Load and Generate, the record Generate works on, the
 //   GPIO header pair, the hidden batch);
-// - flag bindings: each component check box with its record flag, default
-//   and highlight frames;
-// - card slots: each expansion connector's combo, prefix edit, card picture,
-//   frame, card list and the offsets of its card id and prefix in the record;
-// and then calls Construct(). Virtual hooks take what a page adds of its own
-// (checks, attach steps, warnings, extra record fields and refreshes).
+// and then calls Construct(). A page keeps only the controls that are its own
+// and the virtual hooks (checks, attach steps, warnings, extra record fields
+// and refreshes).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,35 +80,57 @@ struct TFlagBinding {
     std::vector<TShape*> Frames;     // visible while the box is ticked
 };
 
-// A card list of one connector type, kept by a TConfigBase member.
+// The card list of one connector type, transceiver choice and voltage. The
+// first list of a page is the one its TConfigBase keeps; others keep their
+// own ids.
 struct TCardList {
-    int32_t* Count;
-    uint8_t* Ids;
-    uint8_t ConnectorType;
-    bool AllowTransceiver;
-    uint8_t Voltage;
+    uint8_t ConnectorType = 0;
+    bool AllowTransceiver = false;
+    uint8_t Voltage = 0;
+    int32_t OwnCount = 0;
+    uint8_t OwnIds[256] = {};
+    int32_t* Count = &OwnCount;
+    uint8_t* Ids = OwnIds;
 };
 
+// An expansion connector of the page: its row and its controls.
 struct TCardSlot {
+    TSlotRow Row;
     TComboBox* Combo;
     TEdit* Prefix;
     TImage* Image;
     TShape* Frame;                   // visible while a card is chosen (may be null)
     const TCardList* List;
-    std::size_t IdOffset;            // card id byte in the record
-    std::size_t PrefixOffset;        // char[128] prefix in the record
-    std::string Label;               // "GPIO-0": the connector in messages
-    std::string HeaderName;          // "GPIO_0": pin names of the default pair
-    int MasterId;                    // master connector the card is attached to
-    TPrefixCheck Check = TPrefixCheck::Gpio;
-    std::string BatchPrefix;         // prefix of the batch projects ("GPIO_0_")
+};
+
+// The template's common controls, by default in the places of the Tressolin
+// page.
+struct TPageLayout {
+    std::string Caption;
+    std::string BoardTitle;          // the bold title over the picture
+    const TBoardPicture* Picture = nullptr;
+    int ClientWidth = 793, ClientHeight = 536;
+    TPlace Panel{8, 64, 417, 370};
+    TPlace Group{432, 9, 353, 516};
+    int ButtonsTop = 447;            // Save and Generate; Load and Exit 48 lower
 };
 
 class TBoardPage : public TForm {
 public:
-    // Common controls; the page creates them and sets these pointers.
-    TEdit* EditProjectName = nullptr;
+    // The template's controls, made by BuildPage.
+    TImage* ImageAltera = nullptr;
+    TImage* ImageNorvale = nullptr;
+    TPanel* Panel1 = nullptr;
+    TLabel* LabelBoardName = nullptr;
+    TImage* ImageBoard = nullptr;
+    TButton* ButtonSave = nullptr;
+    TButton* ButtonLoad = nullptr;
+    TButton* ButtonGen = nullptr;
+    TButton* ButtonExit = nullptr;
     TButton* ButtonMainBoardSelect = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TLabel* Label3 = nullptr;
+    TEdit* EditProjectName = nullptr;
     TOpenDialog* OpenDialog = nullptr;
     TSaveDialog* SaveDialog = nullptr;
 
@@ -139,6 +164,9 @@ public:
     void CheckBoxClick(TObject* Sender);
     // The change handler of every card combo box.
     void ComboBoxCardChange(TObject* Sender);
+    // The change handler of every prefix edit: a header coupled to this one
+    // by an 80-pin card shows its prefix.
+    void EditPrefixChange(TObject* Sender);
 
     // The card id on the row a slot's combo shows.
     uint8_t SlotCard(int Slot);
@@ -146,8 +174,10 @@ public:
     const TBoardPageSettings& Settings() const { return m_Settings; }
 
 protected:
-    // Steps 2 to 11 of building a page, after the controls exist and the
-    // settings, bindings and slots are given.
+    // Creates the template's controls and those of the rows.
+    void BuildPage(const TPageLayout& Layout, std::span<const TComponentRow> Components,
+                   std::span<const TSlotRow> Slots);
+    // Steps 2 to 11 of building a page, after BuildPage and the settings.
     void Construct();
 
     // Byte-level halves of the record operations.
@@ -166,6 +196,8 @@ protected:
     virtual void PageConfigToForm() = 0;
     // Folder of the last settings file (Config.m_LastDir).
     virtual std::string& LastDir() = 0;
+    // The card list that Config keeps.
+    virtual void ConfigCardBuffer(int32_t*& Count, uint8_t*& Ids) = 0;
 
     // Hooks of a page.
     virtual bool PageChecks(bool ForGenerate, std::string& Message);
@@ -184,6 +216,9 @@ protected:
     std::vector<TCardSlot> m_Slots;
 
 private:
+    const TCardList* CardListFor(const TSlotRow& Row);
+
+    std::vector<std::unique_ptr<TCardList>> m_CardLists;
     TOpenDialog m_OpenDialog;
     TSaveDialog m_SaveDialog;
 };
@@ -269,15 +304,14 @@ protected:
     void FormToPageConfig() override { FormToConfig(&Config.Config); }
     void PageConfigToForm() override { ConfigToForm(&Config.Config); }
     std::string& LastDir() override { return Config.m_LastDir; }
+    void ConfigCardBuffer(int32_t*& Count, uint8_t*& Ids) override
+    {
+        Count = &Config.m_nDaughterNum;
+        Ids = Config.m_DaughterId;
+    }
 
     static uint8_t* Bytes(T* pConfig) { return reinterpret_cast<uint8_t*>(pConfig); }
     static const uint8_t* Bytes(const T* pConfig) { return reinterpret_cast<const uint8_t*>(pConfig); }
-
-    // The card list of Config for the slots of one connector type.
-    TCardList ConfigCardList(uint8_t ConnectorType, bool AllowTransceiver, uint8_t Voltage)
-    {
-        return TCardList{&Config.m_nDaughterNum, Config.m_DaughterId, ConnectorType, AllowTransceiver, Voltage};
-    }
 
 private:
     BoardDefinition m_Define;

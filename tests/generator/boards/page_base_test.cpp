@@ -11,44 +11,39 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Paths.h"
+#include "tests/generator/boards/PageControls.h"
 #include "tests/generator/writers/WriterFixtures.h"
 
 namespace {
 // A plain page over the Tressolin record: project name, two components, one
-// header.
+// header with the 40-pin cards.
+using R = TRESSOLIN_CONFIG;
+const TComponentRow kPlainComponents[] = {
+    {.Key = "LED", .Caption = "LED x 10", .Flag = offsetof(R, bLED), .BoxLeft = 16, .BoxTop = 104},
+    {.Key = "VGA", .Caption = "VGA", .Flag = offsetof(R, bVGA), .Default = 0, .BoxLeft = 184, .BoxTop = 104},
+};
+const TSlotRow kPlainSlots[] = {
+    {.Key = "Gpio0", .Label = "GPIO-0", .IdOffset = offsetof(R, nGpioDaughterId[0]),
+     .PrefixOffset = offsetof(R, szGpioPrefixName[0]), .MasterId = MASTER_GPIO_0, .ListType = CONNECTOR_GPIO40,
+     .HeaderName = "GPIO_0", .TitleName = "Label1", .Title = "GPIO-0 Header", .TitleLeft = 16, .TitleTop = 312,
+     .ComboLeft = 16, .ComboTop = 336, .ComboWidth = 240, .ImageLeft = 262, .ImageTop = 336,
+     .PrefixLabelName = "Label4", .PrefixLabelLeft = 16, .PrefixLabelTop = 368, .PrefixEdit = {120, 368, 136, 28}},
+};
+
 class TFormPlain : public TBoardPageOf<TRESSOLIN_CONFIG> {
 public:
-    TCheckBox* CheckBoxLED = nullptr;
-    TCheckBox* CheckBoxVGA = nullptr;
-    TComboBox* ComboBoxGpio0 = nullptr;
-    TEdit* EditPrefixGpio0 = nullptr;
-    TButton* ButtonGen = nullptr;
     static inline std::string warnings;
 
     TFormPlain(TComponent* Owner, const TBoardPageSettings& Settings) : TBoardPageOf(Owner, BuildTressolinBoard)
     {
-        BuildComponents({
-            TComponentDesc(EditProjectName, "EditProjectName", 0, 0, 200, 24),
-            TComponentDesc(CheckBoxLED, "CheckBoxLED", 0, 30, 100, 17),
-            TComponentDesc(CheckBoxVGA, "CheckBoxVGA", 0, 50, 100, 17),
-            TComponentDesc(ComboBoxGpio0, "ComboBoxGpio0", 0, 70, 200),
-            TComponentDesc(EditPrefixGpio0, "EditPrefixGpio0", 0, 100, 100, 24),
-            TComponentDesc(ButtonGen, "ButtonGen", 0, 130, 100, 30).OnClick(Event(&TFormPlain::ButtonGenClick)),
-        });
+        BuildPage({.Caption = "Plain", .BoardTitle = "Plain Board", .Picture = &TressolinPicture()},
+                  kPlainComponents, kPlainSlots);
         m_Settings = Settings;
-        using R = TRESSOLIN_CONFIG;
-        m_Flags = {{CheckBoxLED, offsetof(R, bLED), 1, {}}, {CheckBoxVGA, offsetof(R, bVGA), 0, {}}};
-        m_List = ConfigCardList(CONNECTOR_GPIO40, false, 2);
-        m_Slots = {{ComboBoxGpio0, EditPrefixGpio0, nullptr, nullptr, &m_List, offsetof(R, nGpioDaughterId[0]),
-                    offsetof(R, szGpioPrefixName[0]), "GPIO-0", "GPIO_0", MASTER_GPIO_0, TPrefixCheck::Gpio, ""}};
         Construct();
     }
 
 protected:
     std::string GenerateWarnings() override { return warnings; }
-
-private:
-    TCardList m_List{};
 };
 
 class PageBase : public ::testing::Test {
@@ -80,10 +75,10 @@ TEST_F(PageBase, DefaultsOfTheBindings)
     auto* page = new TFormPlain(nullptr, settings);
     EXPECT_EQ(page->Color(), clBtnFace);
     EXPECT_EQ(page->EditProjectName->Text(), "PLAIN");
-    EXPECT_TRUE(page->CheckBoxLED->Checked());
-    EXPECT_FALSE(page->CheckBoxVGA->Checked());
+    EXPECT_TRUE(ControlOf<TCheckBox>(page, "CheckBoxLED")->Checked());
+    EXPECT_FALSE(ControlOf<TCheckBox>(page, "CheckBoxVGA")->Checked());
     // A 40-pin list: no 80-pin card.
-    EXPECT_EQ(page->ComboBoxGpio0->Items()->Count(), 7);
+    EXPECT_EQ(ControlOf<TComboBox>(page, "ComboBoxGpio0")->Items()->Count(), 7);
     EXPECT_EQ(page->Config.Config.bLED, 1);
     EXPECT_EQ(page->Config.Config.Size, 404);
     delete page;
@@ -115,14 +110,14 @@ TEST_F(PageBase, LoadFailureBoxAndDefaultSetting)
     settings.LoadFailureBox = true;
     auto* page = new TFormPlain(nullptr, settings);
     page->EditProjectName->SetText("CHANGED");
-    page->CheckBoxVGA->SetChecked(true);
+    ControlOf<TCheckBox>(page, "CheckBoxVGA")->SetChecked(true);
     script.CancelFile();
     page->ButtonLoadClick(nullptr);
     EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Failed to load setting"});
     EXPECT_EQ(page->EditProjectName->Text(), "CHANGED");
     page->ButtonDefaultSettingClick(nullptr);
     EXPECT_EQ(page->EditProjectName->Text(), "PLAIN");
-    EXPECT_FALSE(page->CheckBoxVGA->Checked());
+    EXPECT_FALSE(ControlOf<TCheckBox>(page, "CheckBoxVGA")->Checked());
     EXPECT_FALSE(FileExists(dir + "default.cfg"));
     delete page;
 }

@@ -28,6 +28,7 @@
 #include "platform/base/System.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtDialogs.h"
+#include "tests/generator/boards/PageControls.h"
 #include "tests/generator/writers/WriterFixtures.h"
 
 namespace {
@@ -337,7 +338,7 @@ TEST_F(PageDialogs, ARefusedSettingsFileShowsFailedToLoadSetting)
     WriteFile(dir + "other_board.cfg", std::string(reinterpret_cast<const char*>(&other), sizeof other));
     WriteFile(dir + "short.cfg", std::string(403, '\x18'));
     page->EditProjectName->SetText("KEPT");
-    Pick(page->ComboBoxGpio0, DAUGHTER_FERRISK);
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), DAUGHTER_FERRISK);
     for (const char* file : {"other_board.cfg", "short.cfg"}) {
         SCOPED_TRACE(file);
         SeenBox box;
@@ -348,7 +349,7 @@ TEST_F(PageDialogs, ARefusedSettingsFileShowsFailedToLoadSetting)
         EXPECT_EQ(box.text, "Failed to load setting");
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(page->EditProjectName->Text(), "KEPT");
-        EXPECT_EQ(kOfferedIds[page->ComboBoxGpio0->ItemIndex()], DAUGHTER_FERRISK);
+        EXPECT_EQ(kOfferedIds[ControlOf<TComboBox>(page, "ComboBoxGpio0")->ItemIndex()], DAUGHTER_FERRISK);
     }
     // Cancelled: no box.
     DialogSteps steps;
@@ -376,10 +377,10 @@ TEST_F(PageDialogs, PinNameProblemsAreFoundBeforeTheDialogAndNoEmptyFolderIsLeft
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Pick(page->ComboBoxGpio0, c.card0);
-        Pick(page->ComboBoxGpio1, c.card1);
-        page->EditPrefixGpio0->SetText(c.prefix0);
-        page->EditPrefixGpio1->SetText(c.prefix1);
+        Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), c.card0);
+        Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), c.card1);
+        ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText(c.prefix0);
+        ControlOf<TEdit>(page, "EditPrefixGpio1")->SetText(c.prefix1);
         SeenBox box;
         DialogSteps steps;
         steps.Box(ReadAndOk(box));
@@ -392,9 +393,9 @@ TEST_F(PageDialogs, PinNameProblemsAreFoundBeforeTheDialogAndNoEmptyFolderIsLeft
         EXPECT_TRUE(box.textFits);
         EXPECT_FALSE(DirectoryExists(dir + "CodeGenerated"));
     }
-    Pick(page->ComboBoxGpio0, 0);
-    Pick(page->ComboBoxGpio1, 0);
-    page->EditPrefixGpio0->SetText("");
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), 0);
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), 0);
+    ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText("");
 
     // Cancelled: the proposed folder is removed again.
     {

@@ -16,6 +16,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/System.h"
 #include "platform/qt/Forms.h"
+#include "tests/generator/boards/PageControls.h"
 #include "tests/generator/writers/WriterFixtures.h"
 
 namespace {
@@ -110,13 +111,13 @@ protected:
 
 std::vector<TCheckBox*> Boxes(TFormTressolin* p)
 {
-    return {p->CheckBoxOSC,   p->CheckBoxLED,   p->CheckBoxButton, p->CheckBoxSwitch, p->CheckBoxVGA,
-            p->CheckBoxSDRAM, p->CheckBoxSeg7,  p->CheckBoxPS2,    p->CheckBoxSdCard};
+    return {ControlOf<TCheckBox>(p, "CheckBoxOSC"),   ControlOf<TCheckBox>(p, "CheckBoxLED"),   ControlOf<TCheckBox>(p, "CheckBoxButton"), ControlOf<TCheckBox>(p, "CheckBoxSwitch"), ControlOf<TCheckBox>(p, "CheckBoxVGA"),
+            ControlOf<TCheckBox>(p, "CheckBoxSDRAM"), ControlOf<TCheckBox>(p, "CheckBoxSeg7"),  ControlOf<TCheckBox>(p, "CheckBoxPS2"),    ControlOf<TCheckBox>(p, "CheckBoxSdCard")};
 }
 std::vector<TShape*> Frames(TFormTressolin* p)
 {
-    return {p->ShapeOSC,   p->ShapeLED,  p->ShapeButton, p->ShapeSwitch, p->ShapeVGA,
-            p->ShapeSDRAM, p->ShapeSeg7, p->ShapePS2,    p->ShapeSdCard};
+    return {ControlOf<TShape>(p, "ShapeOSC"),   ControlOf<TShape>(p, "ShapeLED"),  ControlOf<TShape>(p, "ShapeButton"), ControlOf<TShape>(p, "ShapeSwitch"), ControlOf<TShape>(p, "ShapeVGA"),
+            ControlOf<TShape>(p, "ShapeSDRAM"), ControlOf<TShape>(p, "ShapeSeg7"), ControlOf<TShape>(p, "ShapePS2"),    ControlOf<TShape>(p, "ShapeSdCard")};
 }
 }  // namespace
 
@@ -130,12 +131,12 @@ TEST_F(TressolinPage, FirstStartWithoutDefaultCfgThenExit)
     EXPECT_FALSE(page->ButtonMainBoardSelect->Visible());
     EXPECT_EQ(page->EditProjectName->Text(), "TRESSOLIN");
     EXPECT_EQ(page->EditProjectName->MaxLength(), 127);
-    EXPECT_EQ(page->EditPrefixGpio0->MaxLength(), 127);
+    EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio0")->MaxLength(), 127);
     for (TCheckBox* box : Boxes(page))
         EXPECT_TRUE(box->Checked()) << box->Name();
     for (TShape* frame : Frames(page))
         EXPECT_TRUE(frame->Visible()) << frame->Name();
-    for (TComboBox* combo : {page->ComboBoxGpio0, page->ComboBoxGpio1}) {
+    for (TComboBox* combo : {ControlOf<TComboBox>(page, "ComboBoxGpio0"), ControlOf<TComboBox>(page, "ComboBoxGpio1")}) {
         EXPECT_EQ(combo->ItemIndex(), 0);
         EXPECT_EQ(combo->DropDownCount(), 8);
         ASSERT_EQ(combo->Items()->Count(), 8);
@@ -145,8 +146,8 @@ TEST_F(TressolinPage, FirstStartWithoutDefaultCfgThenExit)
             EXPECT_EQ(combo->Items()->Strings(row), BoardName(kOfferedIds[row]));
         }
     }
-    EXPECT_FALSE(page->ShapeGpio0->Visible());
-    EXPECT_FALSE(page->ImageGpio0->Visible());
+    EXPECT_FALSE(ControlOf<TShape>(page, "ShapeGpio0")->Visible());
+    EXPECT_FALSE(ControlOf<TImage>(page, "ImageGpio0")->Visible());
     EXPECT_EQ(page->Config.m_LastDir, dir);
 
     page->ButtonExit->Click();
@@ -174,11 +175,11 @@ TEST_F(TressolinPage, TickingShowsTheFrameAndUntickedPinsAreLeftOut)
         boxes[i]->SetChecked(true);
         EXPECT_TRUE(frames[i]->Visible()) << frames[i]->Name();
     }
-    page->CheckBoxLED->SetChecked(false);
-    Pick(page->ComboBoxGpio1, DAUGHTER_FERRISK);
-    EXPECT_TRUE(page->ShapeGpio1->Visible());
-    EXPECT_TRUE(page->ImageGpio1->Visible());
-    EXPECT_FALSE(page->ShapeGpio0->Visible());
+    ControlOf<TCheckBox>(page, "CheckBoxLED")->SetChecked(false);
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), DAUGHTER_FERRISK);
+    EXPECT_TRUE(ControlOf<TShape>(page, "ShapeGpio1")->Visible());
+    EXPECT_TRUE(ControlOf<TImage>(page, "ImageGpio1")->Visible());
+    EXPECT_FALSE(ControlOf<TShape>(page, "ShapeGpio0")->Visible());
     ASSERT_EQ(Generate(page).size(), 1u);
     const std::string qsf = ReadFile(ProjectFolder() + "TRESSOLIN.qsf");
     EXPECT_EQ(qsf.find("LEDR"), std::string::npos);
@@ -192,7 +193,7 @@ TEST_F(TressolinPage, EightyPinCardCouplesTheHeadersBothWays)
         TComboBox* combo;
         TEdit* prefix;
     };
-    const Side sides[2] = {{page->ComboBoxGpio0, page->EditPrefixGpio0}, {page->ComboBoxGpio1, page->EditPrefixGpio1}};
+    const Side sides[2] = {{ControlOf<TComboBox>(page, "ComboBoxGpio0"), ControlOf<TEdit>(page, "EditPrefixGpio0")}, {ControlOf<TComboBox>(page, "ComboBoxGpio1"), ControlOf<TEdit>(page, "EditPrefixGpio1")}};
     for (int from : {0, 1}) {
         SCOPED_TRACE(from);
         const Side& a = sides[from];
@@ -204,7 +205,7 @@ TEST_F(TressolinPage, EightyPinCardCouplesTheHeadersBothWays)
         EXPECT_FALSE(b.combo->Enabled());
         EXPECT_FALSE(b.prefix->Enabled());
         EXPECT_TRUE(a.combo->Enabled());
-        EXPECT_TRUE(page->ShapeGpio0->Visible() && page->ShapeGpio1->Visible());
+        EXPECT_TRUE(ControlOf<TShape>(page, "ShapeGpio0")->Visible() && ControlOf<TShape>(page, "ShapeGpio1")->Visible());
         Pick(a.combo, DAUGHTER_HUDREXA);
         EXPECT_EQ(Card(b.combo), 0);
         EXPECT_EQ(b.prefix->Text(), "");
@@ -225,8 +226,8 @@ TEST_F(TressolinPage, EightyPinCardCouplesTheHeadersBothWays)
     }
     // The spanning card is generated once, on the combined connector, with
     // the GPIO-0 prefix.
-    page->EditPrefixGpio0->SetText("AD_");
-    Pick(page->ComboBoxGpio0, DAUGHTER_BIRROCK_GPIO);
+    ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText("AD_");
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), DAUGHTER_BIRROCK_GPIO);
     ASSERT_EQ(Generate(page).size(), 1u);
     const std::string qsf = ReadFile(ProjectFolder() + "TRESSOLIN.qsf");
     EXPECT_NE(qsf.find("PIN_H16 -to AD_SMA_DAC4"), std::string::npos);
@@ -252,14 +253,14 @@ TEST_F(TressolinPage, LoadingCardsAndPrefixes)
         WriteRecord(dir + "x.cfg", c.record);
         Load(page, dir + "x.cfg");
         EXPECT_EQ(page->EditProjectName->Text(), "LOADED");
-        EXPECT_TRUE(page->CheckBoxLED->Checked());
-        EXPECT_FALSE(page->CheckBoxOSC->Checked());
-        EXPECT_FALSE(page->ShapeOSC->Visible());
-        EXPECT_EQ(Card(page->ComboBoxGpio0), c.card0);
-        EXPECT_EQ(Card(page->ComboBoxGpio1), c.card1);
-        EXPECT_EQ(page->EditPrefixGpio0->Text(), c.prefix0);
-        EXPECT_EQ(page->EditPrefixGpio1->Text(), c.prefix1);
-        EXPECT_EQ(page->ComboBoxGpio1->Enabled(), c.enabled1);
+        EXPECT_TRUE(ControlOf<TCheckBox>(page, "CheckBoxLED")->Checked());
+        EXPECT_FALSE(ControlOf<TCheckBox>(page, "CheckBoxOSC")->Checked());
+        EXPECT_FALSE(ControlOf<TShape>(page, "ShapeOSC")->Visible());
+        EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio0")), c.card0);
+        EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio1")), c.card1);
+        EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio0")->Text(), c.prefix0);
+        EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio1")->Text(), c.prefix1);
+        EXPECT_EQ(ControlOf<TComboBox>(page, "ComboBoxGpio1")->Enabled(), c.enabled1);
         EXPECT_EQ(page->Config.m_LastDir, dir);
     }
     EXPECT_TRUE(script.MessageTexts().empty());
@@ -269,9 +270,9 @@ TEST_F(TressolinPage, SaveAndLoadSettingRoundTrip)
 {
     TFormTressolin* page = Open();
     page->EditProjectName->SetText("MY_TOP");
-    page->CheckBoxPS2->SetChecked(false);
-    page->EditPrefixGpio1->SetText("CAM_");
-    Pick(page->ComboBoxGpio1, DAUGHTER_FERRISK);
+    ControlOf<TCheckBox>(page, "CheckBoxPS2")->SetChecked(false);
+    ControlOf<TEdit>(page, "EditPrefixGpio1")->SetText("CAM_");
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), DAUGHTER_FERRISK);
     std::filesystem::create_directories(dir + "settings");
     script.AnswerFile(dir + "settings/mine.cfg");
     page->ButtonSaveClick(nullptr);
@@ -286,17 +287,17 @@ TEST_F(TressolinPage, SaveAndLoadSettingRoundTrip)
     EXPECT_EQ(page->Config.m_LastDir, dir + "settings/");
 
     page->EditProjectName->SetText("OTHER");
-    page->CheckBoxPS2->SetChecked(true);
-    Pick(page->ComboBoxGpio1, 0);
+    ControlOf<TCheckBox>(page, "CheckBoxPS2")->SetChecked(true);
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), 0);
     script.Clear();
     Load(page, dir + "settings/mine.cfg");
     EXPECT_EQ(script.Log()[0].file.initialDir, dir + "settings/");
     EXPECT_EQ(page->EditProjectName->Text(), "MY_TOP");
-    EXPECT_FALSE(page->CheckBoxPS2->Checked());
-    EXPECT_FALSE(page->ShapePS2->Visible());
-    EXPECT_EQ(Card(page->ComboBoxGpio1), DAUGHTER_FERRISK);
-    EXPECT_EQ(page->EditPrefixGpio1->Text(), "CAM_");
-    EXPECT_TRUE(page->ShapeGpio1->Visible());
+    EXPECT_FALSE(ControlOf<TCheckBox>(page, "CheckBoxPS2")->Checked());
+    EXPECT_FALSE(ControlOf<TShape>(page, "ShapePS2")->Visible());
+    EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio1")), DAUGHTER_FERRISK);
+    EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio1")->Text(), "CAM_");
+    EXPECT_TRUE(ControlOf<TShape>(page, "ShapeGpio1")->Visible());
 
     // A cancelled dialog changes nothing.
     script.CancelFile();
@@ -334,12 +335,12 @@ TEST_F(TressolinPage, RecordsOfAnotherBoardOrSizeAreRefusedWithABox)
     WriteRecord(dir + "default.cfg", other);
     TFormTressolin* page = Open();
     EXPECT_EQ(page->EditProjectName->Text(), "TRESSOLIN");
-    EXPECT_EQ(Card(page->ComboBoxGpio0), 0);
+    EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio0")), 0);
     EXPECT_TRUE(script.Log().empty());
 
     // Load Setting tells of every refused file, and the page stays as it was.
     page->EditProjectName->SetText("KEPT");
-    Pick(page->ComboBoxGpio1, DAUGHTER_QUIVVEL);
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), DAUGHTER_QUIVVEL);
     WriteFile(dir + "short.cfg", std::string(403, '\x18'));
     WriteFile(dir + "long.cfg", std::string(405, '\x18'));
     for (const std::string file : {"default.cfg", "short.cfg", "long.cfg", "missing.cfg"}) {
@@ -350,7 +351,7 @@ TEST_F(TressolinPage, RecordsOfAnotherBoardOrSizeAreRefusedWithABox)
         EXPECT_EQ(script.Log().back().type, mtError);
         EXPECT_EQ(script.Log().back().buttons, unsigned(mbOK));
         EXPECT_EQ(page->EditProjectName->Text(), "KEPT");
-        EXPECT_EQ(Card(page->ComboBoxGpio1), DAUGHTER_QUIVVEL);
+        EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio1")), DAUGHTER_QUIVVEL);
         EXPECT_STREQ(page->Config.Config.szProjectName, "TRESSOLIN");
     }
     // A cancelled dialog is no refusal.
@@ -365,23 +366,23 @@ TEST_F(TressolinPage, DefaultCfgOfThisBoardIsShownAtStart)
     WriteRecord(dir + "default.cfg", Record(11, 11, "AD_"));
     TFormTressolin* page = Open();
     EXPECT_EQ(page->EditProjectName->Text(), "LOADED");
-    EXPECT_EQ(Card(page->ComboBoxGpio1), DAUGHTER_BIRROCK_GPIO);
-    EXPECT_FALSE(page->ComboBoxGpio1->Enabled());
-    EXPECT_TRUE(page->ImageGpio0->Visible());
+    EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio1")), DAUGHTER_BIRROCK_GPIO);
+    EXPECT_FALSE(ControlOf<TComboBox>(page, "ComboBoxGpio1")->Enabled());
+    EXPECT_TRUE(ControlOf<TImage>(page, "ImageGpio0")->Visible());
 }
 
 TEST_F(TressolinPage, DefaultPairIsNamedAfterTheHeaders)
 {
     TFormTressolin* page = Open();
-    Pick(page->ComboBoxGpio0, DAUGHTER_GPIO_DEFAULT);
-    Pick(page->ComboBoxGpio1, DAUGHTER_GPIO_DEFAULT);
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), DAUGHTER_GPIO_DEFAULT);
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), DAUGHTER_GPIO_DEFAULT);
     EXPECT_TRUE(page->IsDefaultGpioPair());
     ASSERT_EQ(Generate(page).size(), 1u);
     std::string qsf = ReadFile(ProjectFolder() + "TRESSOLIN.qsf");
     EXPECT_NE(qsf.find("PIN_N16 -to GPIO_0[0]\r\n"), std::string::npos);
     EXPECT_NE(qsf.find("PIN_K16 -to GPIO_1[35]\r\n"), std::string::npos);
 
-    page->EditPrefixGpio0->SetText("A_");
+    ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText("A_");
     EXPECT_FALSE(page->IsDefaultGpioPair());
     ASSERT_EQ(Generate(page).size(), 1u);
     qsf = ReadFile(ProjectFolder() + "TRESSOLIN.qsf");
@@ -419,11 +420,11 @@ TEST_F(TressolinPage, InputChecksRefuseSaveAndGenerate)
     TFormTressolin* page = Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Pick(page->ComboBoxGpio0, c.card0);
-        Pick(page->ComboBoxGpio1, c.card1);
+        Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), c.card0);
+        Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), c.card1);
         page->EditProjectName->SetText(c.project);
-        page->EditPrefixGpio0->SetText(c.prefix0);
-        page->EditPrefixGpio1->SetText(c.prefix1);
+        ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText(c.prefix0);
+        ControlOf<TEdit>(page, "EditPrefixGpio1")->SetText(c.prefix1);
         for (TButton* button : {page->ButtonSave, page->ButtonGen}) {
             script.Clear();
             button->Click();
@@ -434,10 +435,10 @@ TEST_F(TressolinPage, InputChecksRefuseSaveAndGenerate)
     }
     EXPECT_FALSE(DirectoryExists(dir + "CodeGenerated"));
     // Equal prefixes pass with different cards.
-    Pick(page->ComboBoxGpio0, 12);
-    Pick(page->ComboBoxGpio1, 13);
-    page->EditPrefixGpio0->SetText("");
-    page->EditPrefixGpio1->SetText("");
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), 12);
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), 13);
+    ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText("");
+    ControlOf<TEdit>(page, "EditPrefixGpio1")->SetText("");
     page->EditProjectName->SetText("_ok_1");
     EXPECT_EQ(Generate(page, "_ok_1").size(), 1u);
     EXPECT_TRUE(FileExists(ProjectFolder("_ok_1") + "_ok_1.v"));
@@ -454,13 +455,13 @@ TEST_F(TressolinPage, NamesAreCheckedAsAsciiUnderAnyLocale)
     if (!std::setlocale(LC_CTYPE, "de_DE"))
         GTEST_SKIP() << "locale de_DE is not installed";
     TFormTressolin* page = Open();
-    Pick(page->ComboBoxGpio0, 12);
-    page->EditPrefixGpio0->SetText("");
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), 12);
+    ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText("");
     page->EditProjectName->SetText("t\xC3\xAAst");
     script.Clear();
     page->ButtonSave->Click();
     page->EditProjectName->SetText("P");
-    page->EditPrefixGpio0->SetText("\xC3\xAA");
+    ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText("\xC3\xAA");
     page->ButtonSave->Click();
     std::setlocale(LC_CTYPE, saved.c_str());
     ASSERT_EQ(script.Log().size(), 2u);
@@ -515,8 +516,8 @@ TEST_F(TressolinPage, RightCtrlIsAnOrdinaryGenerate)
 TEST_F(TressolinPage, LeftCtrlMakesOneProjectPerCardAndLeavesThePageAsItWas)
 {
     TFormTressolin* page = Open();
-    Pick(page->ComboBoxGpio1, DAUGHTER_HUDREXA);
-    page->EditPrefixGpio1->SetText("LCD_");
+    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), DAUGHTER_HUDREXA);
+    ControlOf<TEdit>(page, "EditPrefixGpio1")->SetText("LCD_");
     page->EditProjectName->SetText("MINE");
     SetKeyDown(VK_LCONTROL, true);
     const unsigned beeps = BeepCount();
@@ -528,11 +529,11 @@ TEST_F(TressolinPage, LeftCtrlMakesOneProjectPerCardAndLeavesThePageAsItWas)
     }
     EXPECT_FALSE(FileExists(ProjectFolder("MINE") + "MINE.qpf"));
     EXPECT_EQ(page->EditProjectName->Text(), "MINE");
-    EXPECT_EQ(Card(page->ComboBoxGpio0), 0);
-    EXPECT_EQ(Card(page->ComboBoxGpio1), DAUGHTER_HUDREXA);
-    EXPECT_EQ(page->EditPrefixGpio0->Text(), "");
-    EXPECT_EQ(page->EditPrefixGpio1->Text(), "LCD_");
-    EXPECT_TRUE(page->ComboBoxGpio1->Enabled());
+    EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio0")), 0);
+    EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio1")), DAUGHTER_HUDREXA);
+    EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio0")->Text(), "");
+    EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio1")->Text(), "LCD_");
+    EXPECT_TRUE(ControlOf<TComboBox>(page, "ComboBoxGpio1")->Enabled());
 
     // Cancelled: nothing is generated.
     script.Clear();

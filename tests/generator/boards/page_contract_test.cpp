@@ -1,0 +1,426 @@
+// What every registered board page promises, run over each page the page
+// registry knows: its defaults on first start, settings that survive Save and
+// Load, records of another board or size refused, and projects (the default
+// one and, where the page has it, the hidden batch) that the outside tools
+// accept. A page registered later is covered without touching this file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoardId.h"
+#include "generator/core/Ui_BoardPage.h"
+#include "generator/core/UnitMain.h"
+#include "platform/base/Dialogs.h"
+#include "platform/base/Format.h"
+#include "platform/base/Paths.h"
+#include "platform/base/System.h"
+#include "platform/qt/Forms.h"
+#include "tests/generator/gui/GuiTestSupport.h"
+#include "tests/generator/writers/WriterFixtures.h"
+
+namespace {
+// What a page needs beyond the contract's defaults; a page without a row
+// needs nothing.
+struct PageRow {
+    // Check boxes the generic round trip leaves alone (boxes not kept in the
+    // record, or boxes that lock others).
+    std::set<std::string> KeptBoxes;
+};
+const std::map<int, PageRow> kPageRows = {};
+
+const PageRow& RowOf(int id)
+{
+    static const PageRow none;
+    auto it = kPageRows.find(id);
+    return it == kPageRows.end() ? none : it->second;
+}
+
+// Board ids as int, so that test names and messages show them as numbers.
+std::vector<int> RegisteredPageIds()
+{
+    std::vector<int> ids;
+    for (int id = 1; id <= 255; ++id)
+        if (IsBoardPageRegistered(static_cast<uint8_t>(id)))
+            ids.push_back(id);
+    return ids;
+}
+
+// The record operations every page has, reached from outside the page: its
+// own defaults, and its record written as it stands (the controls are not
+// copied into it first).
+class PageRecord : public TBoardPage {
+public:
+    static void SetDefaults(TBoardPage* page) { (page->*&PageRecord::SetDefaultsOfConfig)(); }
+    static std::string Bytes(TBoardPage* page, const std::string& scratch)
+    {
+        EXPECT_TRUE((page->*&PageRecord::SaveConfig)(scratch));
+        return ReadFile(scratch);
+    }
+};
+
+int32_t SizeField(const std::string& record)
+{
+    int32_t size = 0;
+    if (record.size() >= 8)
+        std::memcpy(&size, record.data() + 4, sizeof size);
+    return size;
+}
+
+// Empty when equal, else where two records first differ.
+std::string RecordDifference(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return Format("sizes %zu and %zu", a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return Format("byte %zu: %d and %d", i, uint8_t(a[i]), uint8_t(b[i]));
+    return std::string();
+}
+
+// What the user sees of the page's inputs: every check box, combo box and
+// edit by name, with its enabled state.
+std::map<std::string, std::string> Shown(TBoardPage* page)
+{
+    std::map<std::string, std::string> shown;
+    for (int i = 0; i < page->ComponentCount(); ++i) {
+        TComponent* c = page->Components(i);
+        std::string value;
+        if (auto* box = dynamic_cast<TCheckBox*>(c))
+            value = box->Checked() ? "ticked" : "unticked";
+        else if (auto* combo = dynamic_cast<TComboBox*>(c))
+            value = Format("row %d", combo->ItemIndex());
+        else if (auto* edit = dynamic_cast<TEdit*>(c))
+            value = "\"" + edit->Text() + "\"";
+        else
+            continue;
+        if (!static_cast<TControl*>(c)->Enabled())
+            value += " (disabled)";
+        shown[c->Name()] = value;
+    }
+    return shown;
+}
+
+// The rows of a slot's list that a test picks: cards of one header, so that
+// two slots keep cards of their own (an 80-pin card would couple them).
+std::vector<int> PlainRows(const TCardSlot& slot)
+{
+    std::vector<int> rows;
+    for (int row = 1; row < *slot.List->Count; ++row)
+        if (BoardConnectorType(slot.List->Ids[row]) != CONNECTOR_GPIO80)
+            rows.push_back(row);
+    if (rows.empty())
+        for (int row = 1; row < *slot.List->Count; ++row)
+            rows.push_back(row);
+    return rows;
+}
+
+// What is wrong with a written project: missing files, then what the outside
+// tools reject. Empty when all is well.
+std::string ProjectFaults(const std::string& qpf)
+{
+    std::string faults;
+    for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
+        if (!FileExists(ChangeFileExt(qpf, ext)))
+            faults += "missing " + ChangeFileExt(qpf, ext) + "\n";
+    return faults + CheckWithTools(qpf);
+}
+
+// The main window tests' set-up (a program folder of its own, scripted
+// dialogs, assertions as exceptions), with the left Ctrl key up.
+class PageTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        SetKeyDown(VK_LCONTROL, false);
+    }
+    void TearDown() override
+    {
+        delete FormMain;
+        SetKeyDown(VK_LCONTROL, false);
+        GuiTest::TearDown();
+    }
+
+    // Generate, with the save dialog answering <dir>project/<project name>.qpf;
+    // the project file's path.
+    std::string GenerateProject(TBoardPage* page)
+    {
+        const std::string qpf = dir + "project/" + page->EditProjectName->Text() + ".qpf";
+        ForceDirectories(dir + "project");
+        script->AnswerFile(qpf);
+        page->ButtonGenClick(nullptr);
+        return qpf;
+    }
+};
+
+class PageContract : public PageTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Opens the board's page in the main window, as on a first start: no
+    // default.cfg in the program folder. Null when the page is no TBoardPage.
+    TBoardPage* Open()
+    {
+        if (!FormMain)
+            new TFormMain(nullptr);
+        FormMain->DestroyBoardForms();
+        DeleteFile(dir + "default.cfg");
+        FormMain->OpenBoard(static_cast<uint8_t>(GetParam()));
+        return dynamic_cast<TBoardPage*>(FormMain->OpenPage());
+    }
+
+    // The user changes what every page has: the project name, every other
+    // check box that can be clicked (two boxes kept in one byte by mistake
+    // then disagree), and per card slot a prefix and a card.
+    void ChangeInputs(TBoardPage* page)
+    {
+        page->EditProjectName->SetText("CONTRACT_NAME");
+        const PageRow& row = RowOf(GetParam());
+        bool flip = true;
+        for (int i = 0; i < page->ComponentCount(); ++i) {
+            auto* box = dynamic_cast<TCheckBox*>(page->Components(i));
+            if (!box || !box->Visible() || !box->Enabled() || row.KeptBoxes.count(box->Name()))
+                continue;
+            if (flip)
+                box->SetChecked(!box->Checked());
+            flip = !flip;
+        }
+        const auto& cardSlots = page->Slots();
+        for (std::size_t i = 0; i < cardSlots.size(); ++i)
+            cardSlots[i].Prefix->SetText(Format("P%zu_", i));
+        for (std::size_t i = 0; i < cardSlots.size(); ++i) {
+            const std::vector<int> rows = PlainRows(cardSlots[i]);
+            if (rows.empty() || !cardSlots[i].Combo->Enabled())
+                continue;
+            cardSlots[i].Combo->SetItemIndex(rows[i % rows.size()]);
+            cardSlots[i].Combo->Click();
+        }
+    }
+
+    void LoadSetting(TBoardPage* page, const std::string& file)
+    {
+        script->AnswerFile(file);
+        page->ButtonLoadClick(nullptr);
+    }
+
+    std::string RecordNow(TBoardPage* page) { return PageRecord::Bytes(page, dir + "record.bin"); }
+};
+
+TEST_P(PageContract, FirstStartShowsTheDefaults)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    const std::string opened = RecordNow(page);
+    script->AnswerFile(dir + "shown.cfg");
+    page->ButtonSaveClick(nullptr);
+    EXPECT_TRUE(script->MessageTexts().empty());
+    const std::string shown = ReadFile(dir + "shown.cfg");
+    PageRecord::SetDefaults(page);
+    const std::string defaults = RecordNow(page);
+
+    ASSERT_GE(defaults.size(), 136u);
+    EXPECT_EQ(int(uint8_t(defaults[0])), GetParam());
+    EXPECT_EQ(SizeField(defaults), int32_t(defaults.size()));
+    const std::string name = defaults.c_str() + 8;
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(page->EditProjectName->Text(), name);
+    EXPECT_EQ(RecordDifference(opened, defaults), "") << "record of the opened page";
+    EXPECT_EQ(RecordDifference(shown, defaults), "") << "controls of the opened page";
+}
+
+TEST_P(PageContract, SavedSettingsComeBackOnLoad)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    const auto defaults = Shown(page);
+    ChangeInputs(page);
+    const auto changed = Shown(page);
+    ASSERT_NE(changed, defaults) << "nothing on the page could be changed";
+
+    std::filesystem::create_directories(dir + "settings");
+    script->AnswerFile(dir + "settings/mine.cfg");
+    page->ButtonSaveClick(nullptr);
+    EXPECT_TRUE(script->MessageTexts().empty());
+    const std::string file = ReadFile(dir + "settings/mine.cfg");
+    ASSERT_GE(file.size(), 8u);
+    EXPECT_EQ(SizeField(file), int32_t(file.size()));
+    EXPECT_EQ(int(uint8_t(file[0])), GetParam());
+
+    page->ButtonDefaultSettingClick(nullptr);
+    EXPECT_EQ(Shown(page), defaults);
+    LoadSetting(page, dir + "settings/mine.cfg");
+    EXPECT_EQ(Shown(page), changed);
+    EXPECT_TRUE(script->MessageTexts().empty());
+}
+
+TEST_P(PageContract, RecordsOfAnotherSizeOrBoardAreRefused)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    // The page's record still holds the defaults; the controls do not, so a
+    // record that got through would show.
+    const std::string record = RecordNow(page);
+    ChangeInputs(page);
+    const auto changed = Shown(page);
+    std::string otherBoard = record;
+    otherBoard[0] = char(GetParam() == 255 ? 1 : GetParam() + 1);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"one byte short", record.substr(0, record.size() - 1)},
+        {"one byte long", record + '\0'},
+        {"another board id", otherBoard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        script->Clear();
+        WriteFile(dir + "other.cfg", c.bytes);
+        LoadSetting(page, dir + "other.cfg");
+        EXPECT_EQ(Shown(page), changed);
+        EXPECT_EQ(RecordDifference(RecordNow(page), record), "");
+        for (const std::string& text : script->MessageTexts())
+            EXPECT_EQ(text, "Failed to load setting");
+    }
+}
+
+TEST_P(PageContract, DefaultProjectPassesTheTools)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    const std::string qpf = GenerateProject(page);
+    for (const auto& shown : script->Log())
+        EXPECT_NE(shown.type, mtError) << shown.text;
+    EXPECT_EQ(ProjectFaults(qpf), "");
+}
+
+TEST_P(PageContract, BatchMakesOneGoodProjectPerOfferedCard)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    const std::string& batchName = page->Settings().BatchName;
+    if (batchName.empty())
+        GTEST_SKIP() << "the page has no batch";
+    const auto before = Shown(page);
+    const TCardSlot& lead = page->Slots().at(0);
+    std::set<std::string> expected;
+    for (int row = 1; row < *lead.List->Count; ++row)
+        expected.insert(Format(batchName.c_str(), BoardShortName(lead.List->Ids[row]).c_str()));
+
+    SetKeyDown(VK_LCONTROL, true);
+    script->AnswerFile(dir + "batch/BATCH.qpf");
+    page->ButtonGenClick(nullptr);
+    SetKeyDown(VK_LCONTROL, false);
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(Shown(page), before);
+
+    std::set<std::string> made;
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "batch"))
+        made.insert(entry.path().filename().string());
+    EXPECT_EQ(made, expected);
+    for (const std::string& name : made) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ProjectFaults(dir + "batch/" + name + "/" + name + ".qpf"), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, PageContract, ::testing::ValuesIn(RegisteredPageIds()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Board" + std::to_string(info.param);
+                         });
+
+// ------------------------------------------------ the contract's own checks
+
+// A page whose default project comes out with a top-level module that is no
+// Verilog: it writes the project, then a stray line into the module file.
+constexpr uint8_t kBrokenBoardId = 200;
+
+struct BROKEN_CONFIG {
+    uint8_t BoardId;
+    uint8_t Padding1[3];
+    int32_t Size;
+    char szProjectName[128];
+    uint8_t bLED;
+    uint8_t Padding2[3];
+};
+}  // namespace
+
+template <>
+struct ConfigRecord<BROKEN_CONFIG> {
+    static constexpr uint8_t BoardId = kBrokenBoardId;
+};
+
+namespace {
+void BuildBrokenBoard(TMainBoard* pBoard, const BROKEN_CONFIG&)
+{
+    pBoard->m_BoardId = MAINBOARD_PENVARRA;
+    pBoard->m_Family = "Cyclone V";
+    pBoard->m_Device = "5CEBA4F23C7";
+    pBoard->m_nPinCount = 484;
+    pBoard->m_Package = "FBGA";
+    pBoard->m_SpeedGrade = "7";
+    AddConnector(*pBoard, "LED", "LED x 2", CONNECTOR_NONE, {{"LEDR[0]", "AA2"}, {"LEDR[1]", "AA1"}});
+}
+
+class TFormBroken : public TBoardPageOf<BROKEN_CONFIG> {
+public:
+    TCheckBox* CheckBoxLED = nullptr;
+
+    explicit TFormBroken(TComponent* Owner) : TBoardPageOf(Owner, BuildBrokenBoard)
+    {
+        BuildComponents({
+            TComponentDesc(EditProjectName, "EditProjectName", 0, 0, 200, 24),
+            TComponentDesc(CheckBoxLED, "CheckBoxLED", 0, 30, 100, 17),
+        });
+        m_Settings.BoardFolder = "BROKEN";
+        m_Settings.DefaultProjectName = "BROKEN";
+        m_Flags = {{CheckBoxLED, offsetof(BROKEN_CONFIG, bLED), 1, {}}};
+        Construct();
+    }
+
+    bool BuildAndGenerate(const std::string& FileName) override
+    {
+        if (!TBoardPageOf::BuildAndGenerate(FileName))
+            return false;
+        const std::string module = ChangeFileExt(FileName, ".v");
+        WriteFile(module, ReadFile(module) + "module stray(;\r\n");
+        return true;
+    }
+};
+
+class BrokenPage : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        saved[kBrokenBoardId] = BoardPageFor(kBrokenBoardId);  // removed again by TearDown
+        RegisterBoardPage(kBrokenBoardId, [](TComponent* Owner) -> TForm* { return new TFormBroken(Owner); });
+    }
+};
+
+// The registry lists a page registered after start-up, and the project check
+// of the suite fails on a page whose default project is not Verilog.
+TEST_F(BrokenPage, IsListedAndItsProjectFailsTheCheck)
+{
+    const std::vector<int> ids = RegisteredPageIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), int(kBrokenBoardId)), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), int(MAINBOARD_TRESSOLIN)), ids.end());
+
+    new TFormMain(nullptr);
+    auto* page = dynamic_cast<TBoardPage*>(BoardPageFor(kBrokenBoardId)(FormMain));
+    ASSERT_NE(page, nullptr);
+    const std::string faults = ProjectFaults(GenerateProject(page));
+    EXPECT_EQ(faults.find("missing"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("iverilog: "), std::string::npos) << faults;
+    EXPECT_NE(faults.find("verilator: "), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("tclsh: "), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("xmllint: "), std::string::npos) << faults;
+}
+}  // namespace
