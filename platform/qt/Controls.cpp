@@ -130,10 +130,13 @@ void TControl::SetFont(const TFont& font)
     m_font = font;
     m_ownFont = true;
     m_widget->setFont(ToQFont(font));
+    // The font's colour is the text colour of an enabled control only (active
+    // and inactive window): the Disabled group is left to the style, so a
+    // disabled control shows greyed text as in the class library.
     QPalette palette = m_widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-    palette.setColor(QPalette::Text, ToQColor(font.Color));
-    palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, ToQColor(font.Color));
     m_widget->setPalette(palette);
 }
 

@@ -53,7 +53,11 @@ QFont ToQFont(const TFont& font)
     QStringList families;
     if (font.Name != "MS Sans Serif" && font.Name != "Tahoma" && font.Name != "Arial")
         families << QString::fromStdString(font.Name);
-    // Fonts with the metrics of the Windows sans-serif faces come first.
+    // The Windows sans-serif faces are shown in Liberation Sans (Debian's
+    // fonts-liberation, installed by scripts/install-deps.sh): it has Arial's
+    // advance widths, so texts take the room they take on Windows. Arimo is
+    // the same design under another name, Nimbus Sans has Helvetica's (nearly
+    // Arial's) widths; DejaVu Sans, wider, is the last resort.
     families << "Liberation Sans" << "Arimo" << "Nimbus Sans" << "DejaVu Sans" << "Sans Serif";
     f.setFamilies(families);
     f.setStyleHint(QFont::SansSerif);

@@ -40,7 +40,9 @@ struct TFont {
     unsigned Style = 0;
     TColor Color = clWindowText;
 };
-// The Windows font names map to a Linux sans-serif font of the same pixel height.
+// "MS Sans Serif", "Arial" and "Tahoma" map to Liberation Sans (Arial's widths)
+// of the same pixel height; other names are tried first, with Liberation Sans
+// behind them.
 QFont ToQFont(const TFont& font);
 
 // Pictures drawn in code, registered under a resource name.
