@@ -1,10 +1,11 @@
-# make run : install what is missing, build into build/, start Pinwright
-# make test: the same set-up, then every test
+# make run    : install what is missing, build into build/, start Pinwright
+# make test   : the same set-up, then every test
+# make tapdeck: the same set-up, then start Tapdeck against the simulated board
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run tapdeck test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,6 +18,9 @@ build: configure
 
 run: build
 	$(BUILD)/bin/Pinwright
+
+tapdeck: build
+	@bash scripts/tapdeck-demo.sh $(BUILD)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <sstream>
 
 namespace {
 const char* const kMagicLine = "NORVALE SOF 1\n";
+const char* const kBoardKey = "board ";
+const char* const kDesignKey = "design ";
 
 uint32_t Fnv1a(const std::string& bytes)
 {
@@ -17,40 +18,69 @@ uint32_t Fnv1a(const std::string& bytes)
     return h;
 }
 
-std::string CheckLine(const std::string& body)
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// Takes the next line, its "\n" included, from text at *pos; false when the
+// text has no further complete line.
+bool NextLine(const std::string& text, size_t* pos, std::string* line)
+{
+    size_t end = text.find('\n', *pos);
+    if (end == std::string::npos)
+        return false;
+    *line = text.substr(*pos, end + 1 - *pos);
+    *pos = end + 1;
+    return true;
+}
+
+// The text behind key on a line that starts with it, without the "\n".
+bool Field(const std::string& line, const char* key, std::string* value)
+{
+    std::string k(key);
+    if (line.compare(0, k.size(), k) != 0)
+        return false;
+    *value = line.substr(k.size(), line.size() - k.size() - 1);
+    return true;
+}
+}  // namespace
+
+bool IsSofBoardName(const std::string& name)
+{
+    if (name.empty() || name.size() > 31)
+        return false;
+    for (unsigned char c : name)
+        if (IsControl(c))
+            return false;
+    return true;
+}
+
+std::string SofCheckLine(const std::string& body)
 {
     char line[32];
     std::snprintf(line, sizeof line, "check %08X\n", Fnv1a(body));
     return line;
 }
-}  // namespace
 
 std::string MakeSofText(const std::string& boardName)
 {
-    std::string body = std::string(kMagicLine) + "board " + boardName + "\n" + "design Tapdeck control\n";
-    return body + CheckLine(body);
+    std::string body = std::string(kMagicLine) + kBoardKey + boardName + "\n" + kDesignKey + "Tapdeck control\n";
+    return body + SofCheckLine(body);
 }
 
 bool ParseSofText(const std::string& text, std::string* boardName)
 {
-    if (text.compare(0, std::string(kMagicLine).size(), kMagicLine) != 0 || text.empty() || text.back() != '\n')
+    for (unsigned char c : text)
+        if (c != '\n' && IsControl(c))
+            return false;
+    size_t pos = 0;
+    std::string magic, board, design, check, name, freeText;
+    if (!NextLine(text, &pos, &magic) || magic != kMagicLine)
         return false;
-    size_t checkAt = text.rfind("check ");
-    if (checkAt == std::string::npos || (checkAt > 0 && text[checkAt - 1] != '\n'))
+    if (!NextLine(text, &pos, &board) || !Field(board, kBoardKey, &name) || !IsSofBoardName(name))
         return false;
-    std::string body = text.substr(0, checkAt);
-    if (text.substr(checkAt) != CheckLine(body))
+    if (!NextLine(text, &pos, &design) || !Field(design, kDesignKey, &freeText))
         return false;
-    std::istringstream lines(body);
-    std::string line, name;
-    bool named = false;
-    while (std::getline(lines, line)) {
-        if (line.compare(0, 6, "board ") == 0) {
-            name = line.substr(6);
-            named = true;
-        }
-    }
-    if (!named || name.empty() || name.size() > 31)
+    size_t bodyEnd = pos;
+    if (!NextLine(text, &pos, &check) || pos != text.size() || check != SofCheckLine(text.substr(0, bodyEnd)))
         return false;
     *boardName = name;
     return true;

@@ -108,8 +108,8 @@ int main(int argc, char** argv)
         if (argc < 3 || argc > 4)
             return Fail("make-sof needs a file name");
         std::string name = argc == 4 ? argv[3] : SIM_DEFAULT_BOARD_NAME;
-        if (name.empty() || name.size() > 31 || name.find('\n') != std::string::npos)
-            return Fail("a board name has 1 to 31 characters on one line");
+        if (!IsSofBoardName(name))
+            return Fail("a board name has 1 to 31 characters and no control characters");
         std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
         out << MakeSofText(name);
         if (!out.flush())

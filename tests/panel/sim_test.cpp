@@ -1,4 +1,5 @@
 // The simulated board: its bounds checks, its faults and its design file.
+#include <cctype>
 #include <vector>
 
 #include "panel/Download.h"
@@ -140,6 +141,8 @@ TEST_F(LinkTest, UnconfiguredDesignIsSilentUntilDownloaded)
         ASSERT_TRUE(download.IsLoaded());
         EXPECT_TRUE(download.JtagDownload(ProgramFolder() + "Tapdeck.sof", 20000, false, 0, 0, false, true));
     }
+    // As the connect sequence does: nothing asked of the old design can come.
+    m_board.DesignRestarted();
     EXPECT_TRUE(m_board.QueryBoardName(name));
     EXPECT_EQ(name, "RALVESK");
     EXPECT_EQ(m_sim->State().downloads, 1u);
@@ -176,6 +179,46 @@ TEST_F(LinkTest, DownloadChecksTheDesignFile)
     std::string shipped;
     EXPECT_TRUE(ParseSofText(ReadFileText(ProgramFolder() + "Tapdeck.sof"), &shipped));
     EXPECT_EQ(shipped, "RALVESK");
+}
+
+TEST(SofFile, OnlyTheDocumentedFormatIsAccepted)
+{
+    // Lines before the check line; each case is closed by its correct check
+    // line unless it brings its own ending.
+    const std::string magic = "NORVALE SOF 1\n", board = "board RALVESK\n", design = "design Tapdeck control\n";
+    struct Case { const char* what; std::string body; const char* name; } cases[] = {
+        {"the shipped layout", magic + board + design, "RALVESK"},
+        {"31 characters with spaces", magic + "board " + std::string(15, 'A') + " " + std::string(15, 'B') + "\n" + design,
+         "AAAAAAAAAAAAAAA BBBBBBBBBBBBBBB"},
+        {"empty design text", magic + board + "design \n", "RALVESK"},
+        {"no design line", magic + board, nullptr},
+        {"two board lines", magic + board + "board OTHER\n" + design, nullptr},
+        {"design before board", magic + design + board, nullptr},
+        {"another line", magic + board + design + "comment x\n", nullptr},
+        {"no header", board + design, nullptr},
+        {"header of another version", "NORVALE SOF 2\n" + board + design, nullptr},
+        {"NUL in the name", magic + std::string("board RAL\0VESK\n", 15) + design, nullptr},
+        {"empty name", magic + "board \n" + design, nullptr},
+        {"32 characters", magic + "board " + std::string(32, 'N') + "\n" + design, nullptr},
+        {"no space after the key", magic + "boardRALVESK\n" + design, nullptr},
+        {"carriage returns", "NORVALE SOF 1\r\nboard RALVESK\r\ndesign Tapdeck control\r\n", nullptr},
+        {"tab in the design text", magic + board + "design Tapdeck\tcontrol\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string name = "unchanged";
+        EXPECT_EQ(ParseSofText(c.body + SofCheckLine(c.body), &name), c.name != nullptr) << c.what;
+        EXPECT_EQ(name, c.name ? c.name : "unchanged") << c.what;
+    }
+    // The check line itself: the last line, exact, upper-case.
+    std::string body = magic + board + design, check = SofCheckLine(body);
+    std::string lower = check;
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    ASSERT_NE(lower, check);
+    std::string name;
+    for (const std::string& bad : {body, body + check.substr(0, check.size() - 1), body + check + "\n",
+                                   body + check + check, body + lower, body + "check  " + check.substr(6)})
+        EXPECT_FALSE(ParseSofText(bad, &name)) << bad;
 }
 
 TEST_F(LinkTest, ControlToolSteersTheBoard)

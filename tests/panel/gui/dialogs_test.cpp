@@ -97,7 +97,7 @@ TEST(ProgressDialog, ShowingAgainClearsTheTextButKeepsAbort)
 
 TEST(SingleInstance, SecondStartShowsTheMessageAndOpensNoWindow)
 {
-    EnsureApplication();
+    TApplication* testApplication = EnsureApplication();
     // A lock folder of the test's own, so that a Tapdeck running on this
     // machine plays no part.
     char folder[] = "/tmp/tapdeck_lock_XXXXXX";
@@ -117,7 +117,10 @@ TEST(SingleInstance, SecondStartShowsTheMessageAndOpensNoWindow)
     EXPECT_EQ(mtInformation, dialogs.Log()[0].type);
     EXPECT_EQ(unsigned(mbOK), dialogs.Log()[0].buttons);
     EXPECT_EQ(nullptr, FormMain);
-    EnsureApplication();  // the program's application object is gone
+    // The program's application object is gone; the test's own, which still
+    // holds the Qt application, takes its place again.
+    EXPECT_EQ(nullptr, Application);
+    Application = testApplication;
     ::unlink(TInstanceLock::LockPath(TAPDECK_INSTANCE_NAME).c_str());
     ::rmdir(folder);
     if (oldRuntime)

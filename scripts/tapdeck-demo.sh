@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Starts Tapdeck from a build folder against the simulated board, with a
+# stand-in Quartus installation inside the build folder, so that it can be
+# tried on a machine without Quartus.
+#   scripts/tapdeck-demo.sh [build folder]
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+demo=$build/tapdeck-demo
+mkdir -p "$demo/quartus/bin"
+# What a Quartus installation leaves in the registry, in both views.
+for view in x32 x64; do
+  printf '[%s\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Altera Corporation\\Quartus]\n' "$view"
+  printf 'Quartus Version=15.0\nQuartus Install Directory=%s\n' "$demo/quartus"
+done >"$demo/registry.ini"
+export QUARTUS_ROOTDIR=$demo/quartus
+export NORVALE_REGISTRY=$demo/registry.ini
+# The board keeps its state here between runs, as a board left powered on.
+export NORVALE_BOARD_SIM=$demo/board.state
+echo "Tapdeck with the simulated board; to press keys, flip switches and more:"
+echo "  NORVALE_BOARD_SIM=$NORVALE_BOARD_SIM $build/bin/boardsim --help"
+exec "$build/bin/Tapdeck"
