@@ -1,6 +1,9 @@
 #include "generator/boards/BoardRows.h"
 
+#include "generator/core/DaughterBoard.h"
 #include "generator/core/MainBoard.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Format.h"
 
 namespace {
 // The frame's pen is 3 pixels wide; a part keeps a pixel clear of it.
@@ -20,5 +23,28 @@ void AddComponentConnectors(TMainBoard* pBoard, std::span<const TComponentRow> R
     for (const TComponentRow& row : Rows) {
         if (row.Connector && bytes[row.Flag])
             pBoard->AddConnector(BuildComponentConnector(row.Connector, row.Pins, IOStandard));
+    }
+}
+
+void AddGpioHeaderMasters(TMainBoard* pBoard, const uint8_t (&Cards)[2], const char* const (&Headers)[2],
+                          std::span<const FixedPosition> Fixed)
+{
+    if (BoardConnectorType(Cards[GPIO_0]) == CONNECTOR_GPIO80) {
+        ASSERT_ALWAYS(Cards[GPIO_0]);
+        ASSERT_ALWAYS(Cards[GPIO_1]);
+        pBoard->AddConnector(BuildMasterConnector("GPIO_0_1",
+                                                  Format("GPIO_0_1 connect to %s", BoardName(Cards[GPIO_0]).c_str()),
+                                                  CONNECTOR_GPIO80, MASTER_GPIO_0_1, GPIO_PIN_NUM * 2,
+                                                  {Headers[GPIO_0], Headers[GPIO_1]}, Fixed));
+        return;
+    }
+    for (int header : {GPIO_0, GPIO_1}) {
+        const uint8_t card = Cards[header];
+        if (card == 0)
+            continue;
+        pBoard->AddConnector(BuildMasterConnector(
+            Format("GPIO_%d", header), Format("GPIO_%d connect to %s", header, BoardName(card).c_str()),
+            CONNECTOR_GPIO40, header == GPIO_0 ? MASTER_GPIO_0 : MASTER_GPIO_1, GPIO_PIN_NUM, {Headers[header]},
+            Fixed));
     }
 }

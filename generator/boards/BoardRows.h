@@ -99,6 +99,11 @@ struct TBoardPicture {
     std::vector<TPlacedPart> Parts;   // parts under no frame, in picture pixels
 };
 
+// Header indexes of a pair of 40-pin GPIO headers in a record
+// (nGpioDaughterId, szGpioPrefixName).
+enum { GPIO_0 = 0, GPIO_1 = 1 };
+constexpr int GPIO_PIN_NUM = 40;
+
 // The place a part drawn under Frame takes in the picture.
 TPlace PartUnderFrame(const TBoardPicture& Picture, const TPlace& Frame);
 
@@ -106,3 +111,12 @@ TPlace PartUnderFrame(const TBoardPicture& Picture, const TPlace& Frame);
 // in Record (pins of IOStandard unless a pin row gives its own).
 void AddComponentConnectors(TMainBoard* pBoard, std::span<const TComponentRow> Rows, const void* Record,
                             uint8_t IOStandard);
+
+// The master connectors of a pair of 40-pin headers (Headers: the FPGA
+// locations of each header's positions 1 to 40): one 80-position connector
+// "GPIO_0_1" (MASTER_GPIO_0_1) when header 0 carries an 80-pin card, which
+// header 1 must carry too; otherwise "GPIO_0" (MASTER_GPIO_0) and "GPIO_1"
+// (MASTER_GPIO_1) for each header with a card. Fixed positions count from
+// position 1 of the connector made.
+void AddGpioHeaderMasters(TMainBoard* pBoard, const uint8_t (&Cards)[2], const char* const (&Headers)[2],
+                          std::span<const FixedPosition> Fixed = {});

@@ -424,6 +424,14 @@ bool TBoardPage::ValidateInput(bool ForGenerate)
         else
             CheckHsmcPrefixName(count, ids.data(), texts, message);
     }
+    // A card without a pin map cannot be attached: refused before anything
+    // is built or written.
+    for (std::size_t i = 0; i < m_Slots.size() && message.empty() && ForGenerate; ++i) {
+        const uint8_t card = SlotCard(static_cast<int>(i));
+        if (!CardHasPinMap(card))
+            message = Format("The card \"%s\" on %s has no pin map, so no project can be generated with it.",
+                             BoardName(card).c_str(), m_Slots[i].Row.Label);
+    }
     if (message.empty())
         PageChecks(ForGenerate, message);
     if (message.empty())

@@ -3,9 +3,7 @@
 #include <cstddef>
 
 #include "generator/boards/BoardPinTable.h"
-#include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
-#include "platform/base/Format.h"
 
 namespace {
 const BoardPinRow kClock[] = {
@@ -143,23 +141,7 @@ void BuildTressolinBoard(TMainBoard* pBoard, const TRESSOLIN_CONFIG& Config)
 
     AddComponentConnectors(pBoard, kComponents, &Config, IO_STD_3V3_LVTTL);
 
-    const uint8_t c0 = Config.nGpioDaughterId[GPIO_0];
-    if (BoardConnectorType(c0) == CONNECTOR_GPIO80) {
-        ASSERT_ALWAYS(Config.nGpioDaughterId[GPIO_0]);
-        ASSERT_ALWAYS(Config.nGpioDaughterId[GPIO_1]);
-        pBoard->AddConnector(BuildMasterConnector("GPIO_0_1", Format("GPIO_0_1 connect to %s", BoardName(c0).c_str()),
-                                                  CONNECTOR_GPIO80, MASTER_GPIO_0_1, GPIO_PIN_NUM * 2,
-                                                  {kGpioHeaders[GPIO_0], kGpioHeaders[GPIO_1]}));
-        return;
-    }
-    for (int header : {GPIO_0, GPIO_1}) {
-        const uint8_t card = Config.nGpioDaughterId[header];
-        if (card == 0)
-            continue;
-        pBoard->AddConnector(BuildMasterConnector(
-            Format("GPIO_%d", header), Format("GPIO_%d connect to %s", header, BoardName(card).c_str()),
-            CONNECTOR_GPIO40, header == GPIO_0 ? MASTER_GPIO_0 : MASTER_GPIO_1, GPIO_PIN_NUM, {kGpioHeaders[header]}));
-    }
+    AddGpioHeaderMasters(pBoard, Config.nGpioDaughterId, kGpioHeaders);
 }
 
 std::span<const TComponentRow> TressolinComponents() { return kComponents; }

@@ -8,10 +8,6 @@
 #include "generator/core/BoardRecords.h"
 #include "generator/core/MainBoard.h"
 
-// Header indexes of nGpioDaughterId and szGpioPrefixName.
-enum { GPIO_0 = 0, GPIO_1 = 1 };
-constexpr int GPIO_PIN_NUM = 40;
-
 // Fills the freshly constructed pBoard from Config (read, never changed). A
 // record of another board or size is a consistency failure, as is an 80-pin
 // card on GPIO_0 without a card on GPIO_1.

@@ -9,7 +9,9 @@
 #include "generator/boards/cyclone5/CONFIG_TRESSOLIN.h"
 #include "generator/core/Ui_BoardPage.h"
 #include "platform/base/Assert.h"
+#include "generator/core/DaughterBoard.h"
 #include "platform/base/Dialogs.h"
+#include "platform/base/Format.h"
 #include "platform/base/Paths.h"
 #include "tests/generator/boards/PageControls.h"
 #include "tests/generator/writers/WriterFixtures.h"
@@ -142,5 +144,42 @@ TEST_F(PageBase, GeneratesFromItsOwnRecordAndShowsOnlyTheWarnings)
     script.AnswerFile(dir + "CodeGenerated/PLAIN/OWN/OWN.qpf");
     page->ButtonGen->Click();
     EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Check the clock settings."});
+    delete page;
+}
+
+TEST_F(PageBase, ACardWithoutAPinMapIsRefusedBeforeAnythingIsWritten)
+{
+    // A slot offering the connector's cards, card 5 among them.
+    static const TSlotRow kobrenn[] = {{.Key = "KobrennA", .Label = "KOBRENN-A",
+                                        .IdOffset = offsetof(R, nGpioDaughterId[0]),
+                                        .PrefixOffset = offsetof(R, szGpioPrefixName[0]),
+                                        .MasterId = MASTER_KOBRENN_A, .ListType = CONNECTOR_KOBRENN,
+                                        .Check = TPrefixCheck::None, .TitleName = "Label1", .Title = "KOBRENN-A",
+                                        .TitleLeft = 16, .TitleTop = 312, .ComboLeft = 16, .ComboTop = 336,
+                                        .ComboWidth = 240, .ImageLeft = 262, .ImageTop = 336,
+                                        .PrefixLabelName = "Label4", .PrefixLabelLeft = 16, .PrefixLabelTop = 368,
+                                        .PrefixEdit = {120, 368, 136, 28}}};
+    struct TFormKobrenn : TBoardPageOf<TRESSOLIN_CONFIG> {
+        explicit TFormKobrenn(const TBoardPageSettings& Settings) : TBoardPageOf(nullptr, BuildTressolinBoard)
+        {
+            BuildPage({.Caption = "K", .BoardTitle = "K", .Picture = &TressolinPicture()}, {}, kobrenn);
+            m_Settings = Settings;
+            Construct();
+        }
+    };
+    auto* page = new TFormKobrenn(settings);
+    auto* combo = ControlOf<TComboBox>(page, "ComboBoxKobrennA");
+    int row = -1;
+    for (int i = 0; i < combo->Items()->Count(); ++i)
+        if (combo->Items()->Strings(i) == BoardName(DAUGHTER_KOBRENN_DEFAULT))
+            row = i;
+    ASSERT_GT(row, 0);
+    combo->SetItemIndex(row);
+    page->ButtonGen->Click();
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<std::string>{Format("The card \"%s\" on KOBRENN-A has no pin map, so no project can be "
+                                              "generated with it.",
+                                              BoardName(DAUGHTER_KOBRENN_DEFAULT).c_str())});
+    EXPECT_FALSE(DirectoryExists(dir + "CodeGenerated"));
     delete page;
 }

@@ -109,15 +109,21 @@ protected:
     ScopedDialogScript script;
 };
 
+// Component controls in the record's flag order.
+const char* const kKeys[] = {"OSC", "LED", "Button", "Switch", "VGA", "SDRAM", "Seg7", "PS2", "SdCard"};
 std::vector<TCheckBox*> Boxes(TFormTressolin* p)
 {
-    return {ControlOf<TCheckBox>(p, "CheckBoxOSC"),   ControlOf<TCheckBox>(p, "CheckBoxLED"),   ControlOf<TCheckBox>(p, "CheckBoxButton"), ControlOf<TCheckBox>(p, "CheckBoxSwitch"), ControlOf<TCheckBox>(p, "CheckBoxVGA"),
-            ControlOf<TCheckBox>(p, "CheckBoxSDRAM"), ControlOf<TCheckBox>(p, "CheckBoxSeg7"),  ControlOf<TCheckBox>(p, "CheckBoxPS2"),    ControlOf<TCheckBox>(p, "CheckBoxSdCard")};
+    std::vector<TCheckBox*> boxes;
+    for (const char* key : kKeys)
+        boxes.push_back(ControlOf<TCheckBox>(p, std::string("CheckBox") + key));
+    return boxes;
 }
 std::vector<TShape*> Frames(TFormTressolin* p)
 {
-    return {ControlOf<TShape>(p, "ShapeOSC"),   ControlOf<TShape>(p, "ShapeLED"),  ControlOf<TShape>(p, "ShapeButton"), ControlOf<TShape>(p, "ShapeSwitch"), ControlOf<TShape>(p, "ShapeVGA"),
-            ControlOf<TShape>(p, "ShapeSDRAM"), ControlOf<TShape>(p, "ShapeSeg7"), ControlOf<TShape>(p, "ShapePS2"),    ControlOf<TShape>(p, "ShapeSdCard")};
+    std::vector<TShape*> frames;
+    for (const char* key : kKeys)
+        frames.push_back(ControlOf<TShape>(p, std::string("Shape") + key));
+    return frames;
 }
 }  // namespace
 
@@ -136,7 +142,8 @@ TEST_F(TressolinPage, FirstStartWithoutDefaultCfgThenExit)
         EXPECT_TRUE(box->Checked()) << box->Name();
     for (TShape* frame : Frames(page))
         EXPECT_TRUE(frame->Visible()) << frame->Name();
-    for (TComboBox* combo : {ControlOf<TComboBox>(page, "ComboBoxGpio0"), ControlOf<TComboBox>(page, "ComboBoxGpio1")}) {
+    for (const char* name : {"ComboBoxGpio0", "ComboBoxGpio1"}) {
+        TComboBox* combo = ControlOf<TComboBox>(page, name);
         EXPECT_EQ(combo->ItemIndex(), 0);
         EXPECT_EQ(combo->DropDownCount(), 8);
         ASSERT_EQ(combo->Items()->Count(), 8);
@@ -193,7 +200,10 @@ TEST_F(TressolinPage, EightyPinCardCouplesTheHeadersBothWays)
         TComboBox* combo;
         TEdit* prefix;
     };
-    const Side sides[2] = {{ControlOf<TComboBox>(page, "ComboBoxGpio0"), ControlOf<TEdit>(page, "EditPrefixGpio0")}, {ControlOf<TComboBox>(page, "ComboBoxGpio1"), ControlOf<TEdit>(page, "EditPrefixGpio1")}};
+    const Side sides[2] = {
+        {ControlOf<TComboBox>(page, "ComboBoxGpio0"), ControlOf<TEdit>(page, "EditPrefixGpio0")},
+        {ControlOf<TComboBox>(page, "ComboBoxGpio1"), ControlOf<TEdit>(page, "EditPrefixGpio1")},
+    };
     for (int from : {0, 1}) {
         SCOPED_TRACE(from);
         const Side& a = sides[from];
@@ -205,7 +215,11 @@ TEST_F(TressolinPage, EightyPinCardCouplesTheHeadersBothWays)
         EXPECT_FALSE(b.combo->Enabled());
         EXPECT_FALSE(b.prefix->Enabled());
         EXPECT_TRUE(a.combo->Enabled());
-        EXPECT_TRUE(ControlOf<TShape>(page, "ShapeGpio0")->Visible() && ControlOf<TShape>(page, "ShapeGpio1")->Visible());
+        EXPECT_TRUE(ControlOf<TShape>(page, "ShapeGpio0")->Visible());
+        EXPECT_TRUE(ControlOf<TShape>(page, "ShapeGpio1")->Visible());
+        // Later edits of the prefix are shown on the coupled header too.
+        a.prefix->SetText("Q_");
+        EXPECT_EQ(b.prefix->Text(), "Q_");
         Pick(a.combo, DAUGHTER_HUDREXA);
         EXPECT_EQ(Card(b.combo), 0);
         EXPECT_EQ(b.prefix->Text(), "");
@@ -225,12 +239,18 @@ TEST_F(TressolinPage, EightyPinCardCouplesTheHeadersBothWays)
         a.prefix->SetText("");
     }
     // The spanning card is generated once, on the combined connector, with
-    // the GPIO-0 prefix.
-    ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText("AD_");
-    Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), DAUGHTER_BIRROCK_GPIO);
-    ASSERT_EQ(Generate(page).size(), 1u);
-    const std::string qsf = ReadFile(ProjectFolder() + "TRESSOLIN.qsf");
-    EXPECT_NE(qsf.find("PIN_H16 -to AD_SMA_DAC4"), std::string::npos);
+    // the prefix shown, also when it was chosen on GPIO-1 and its prefix
+    // edited afterwards.
+    for (int from : {0, 1}) {
+        SCOPED_TRACE(from);
+        Pick(sides[from].combo, DAUGHTER_BIRROCK_GPIO);
+        sides[from].prefix->SetText("AD_");
+        ASSERT_EQ(Generate(page).size(), 1u);
+        const std::string qsf = ReadFile(ProjectFolder() + "TRESSOLIN.qsf");
+        EXPECT_NE(qsf.find("PIN_H16 -to AD_SMA_DAC4"), std::string::npos);
+        Pick(sides[from].combo, 0);
+        sides[from].prefix->SetText("");
+    }
 }
 
 TEST_F(TressolinPage, LoadingCardsAndPrefixes)
@@ -414,8 +434,10 @@ TEST_F(TressolinPage, InputChecksRefuseSaveAndGenerate)
          "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards."},
         {"same 40-pin card, no prefixes", "P", 44, 44, "", "",
          "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {"prefix with a dash", "P", 0, 13, "", "A-B", "GPIO-1 prefix name may contain only letters, digits and underscores."},
-        {"prefix with a slash", "P", 12, 0, "x/", "", "GPIO-0 prefix name may contain only letters, digits and underscores."},
+        {"prefix with a dash", "P", 0, 13, "", "A-B",
+         "GPIO-1 prefix name may contain only letters, digits and underscores."},
+        {"prefix with a slash", "P", 12, 0, "x/", "",
+         "GPIO-0 prefix name may contain only letters, digits and underscores."},
     };
     TFormTressolin* page = Open();
     for (const auto& c : cases) {
