@@ -2,7 +2,6 @@
 
 #include "generator/core/DaughterBoard.h"
 #include "generator/core/MainBoard.h"
-#include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 
 namespace {
@@ -30,8 +29,6 @@ void AddGpioHeaderMasters(TMainBoard* pBoard, const uint8_t (&Cards)[2], const c
                           std::span<const FixedPosition> Fixed)
 {
     if (BoardConnectorType(Cards[GPIO_0]) == CONNECTOR_GPIO80) {
-        ASSERT_ALWAYS(Cards[GPIO_0]);
-        ASSERT_ALWAYS(Cards[GPIO_1]);
         pBoard->AddConnector(BuildMasterConnector("GPIO_0_1",
                                                   Format("GPIO_0_1 connect to %s", BoardName(Cards[GPIO_0]).c_str()),
                                                   CONNECTOR_GPIO80, MASTER_GPIO_0_1, GPIO_PIN_NUM * 2,

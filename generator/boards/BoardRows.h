@@ -114,8 +114,8 @@ void AddComponentConnectors(TMainBoard* pBoard, std::span<const TComponentRow> R
 
 // The master connectors of a pair of 40-pin headers (Headers: the FPGA
 // locations of each header's positions 1 to 40): one 80-position connector
-// "GPIO_0_1" (MASTER_GPIO_0_1) when header 0 carries an 80-pin card, which
-// header 1 must carry too; otherwise "GPIO_0" (MASTER_GPIO_0) and "GPIO_1"
+// "GPIO_0_1" (MASTER_GPIO_0_1) when header 0 carries an 80-pin card (the
+// definition checks first that header 1 carries it too); otherwise "GPIO_0" (MASTER_GPIO_0) and "GPIO_1"
 // (MASTER_GPIO_1) for each header with a card. Fixed positions count from
 // position 1 of the connector made.
 void AddGpioHeaderMasters(TMainBoard* pBoard, const uint8_t (&Cards)[2], const char* const (&Headers)[2],

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -141,6 +142,10 @@ void BuildTressolinBoard(TMainBoard* pBoard, const TRESSOLIN_CONFIG& Config)
 
     AddComponentConnectors(pBoard, kComponents, &Config, IO_STD_3V3_LVTTL);
 
+    if (BoardConnectorType(Config.nGpioDaughterId[GPIO_0]) == CONNECTOR_GPIO80) {
+        ASSERT_ALWAYS(Config.nGpioDaughterId[GPIO_0]);
+        ASSERT_ALWAYS(Config.nGpioDaughterId[GPIO_1]);
+    }
     AddGpioHeaderMasters(pBoard, Config.nGpioDaughterId, kGpioHeaders);
 }
 
