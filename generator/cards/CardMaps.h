@@ -20,8 +20,14 @@ bool BuildNamedGpioDefaultCard(TConnector* pConnector, const std::string& baseNa
 void BuildLurvettaGpioDefaultCard(TConnector* pConnector);
 
 // HSMC cards.
+// Generic HSMC card: one plan of positions, named after the main board's
+// conventions (port only matters on board 9); withXcvr only matters on board 8,
+// where positions 1-32 are empty without it; upperCase upper-cases every name.
 void BuildHsmcDefaultCard(TConnector* pConnector, uint8_t MainBoardId, int port, uint8_t xcvrIoStd, uint8_t ioStd,
                           uint8_t withXcvr, uint8_t upperCase);
+// lvdsNaming clear: the p line of each lane at lvdsIoStd (62 pins); set: both
+// lines of each lane at ioStd, as the default card on board 8 with
+// transceivers (100 pins).
 void BuildHsmcLvdsDefaultCard(TConnector* pConnector, uint8_t lvdsNaming, uint8_t xcvrIoStd, uint8_t lvdsIoStd,
                               uint8_t ioStd);
 void BuildDviCard(TConnector* pConnector, uint8_t i2cIoStd);
@@ -29,10 +35,16 @@ void BuildNetCard(TConnector* pConnector, uint8_t i2cIoStd);
 void BuildWolvariCard(TConnector* pConnector, uint8_t i2cIoStd);
 void BuildBirrockHsmcCard(TConnector* pConnector, uint8_t i2cIoStd);
 void BuildUlsprinCard(TConnector* pConnector, uint8_t i2cIoStd);
+// HSMC-to-PIO adaptor: 72 inout lines at ioStd (four inputs on main board 5).
 void BuildPrellumHsmcCard(TConnector* pConnector, uint8_t ioStd, uint8_t MainBoardId);
+// The adaptor with a camera on header J2 (positions 100-160), J3 (1-99) or
+// both (at least one flag set): the camera pins renamed and redirected, the
+// header's other lines switched off (direction 0).
 void BuildPrellumFerriskCard(TConnector* pConnector, uint8_t cameraJ2, uint8_t cameraJ3, uint8_t ioStd,
                              uint8_t MainBoardId);
+// 81 pins; position 96 is the input HSM_D_IN[37] on main boards 8 and 9.
 void BuildHsmcDebugCard(TConnector* pConnector, int MainBoardId);
+// 83 pins, 99 with the transceiver loop at positions 1-30.
 void BuildHsmcLoopbackCard(TConnector* pConnector, uint8_t withXcvr, uint8_t xcvrIoStd);
 void BuildSfpCard(TConnector* pConnector, uint8_t xcvrIoStd);
 void BuildSdiCard(TConnector* pConnector, uint8_t xcvrIoStd);
@@ -52,6 +64,7 @@ void BuildNessaquinCard(TConnector* pConnector);
 // Kobrenn cards.
 void BuildHdmiCard(TConnector* pConnector);
 void BuildPrellumKobrennCard(TConnector* pConnector);
+// The DVI card's 77 signals, all at 2.5 V, over the connector's 180 positions.
 void BuildKobrennLoopbackCard(TConnector* pConnector);
 
 // 40-pin and 80-pin GPIO cards.
@@ -70,7 +83,9 @@ void BuildArduinoDigitalCard(TConnector* pConnector);
 // FMC card.
 void BuildFmcHpcDefaultCard(TConnector* pConnector, uint8_t ioStd);
 
-// Memory modules.
+// Memory modules. Differential set: differential strobes and clocks, with the
+// complementary strobes dqs_n; IOStandard: the presence-detect bus SDA/SCL
+// (and EVENT_n on DDR3); IOStandard2: the presence-detect address SA[0..1].
 void BuildDdr2SodimmCard(TConnector* pConnector, uint8_t Differential, uint8_t IOStandard, uint8_t IOStandard2);
 void BuildDdr3SodimmCard(TConnector* pConnector, uint8_t Differential, uint8_t IOStandard, uint8_t IOStandard2);
 void BuildDdr3SodimmLowerCaseCard(TConnector* pConnector, uint8_t Differential, uint8_t IOStandard,

@@ -120,22 +120,17 @@ TEST_F(DaughterBoardTest, NamedGpioCardRefusesBaseNamesOver124Characters)
 TEST_F(DaughterBoardTest, CardsWithoutAMapFailTheirCheck)
 {
     // No card, the memory modules (built by their own operations), the FMC
-    // cards without a map, the ids without a card, and every map not in the
-    // program yet.
+    // cards without a map and the ids without a card.
     const struct {
         int card, board;
     } cases[] = {{0, 24}, {5, 24}, {9, 24}, {38, 24}, {40, 9}, {41, 9}, {42, 9}, {43, 9}, {53, 24}, {64, 24},
-                 {66, 24}, {200, 24}, {2, 24}};
+                 {66, 24}, {200, 24}};
     for (const auto& c : cases) {
         TDaughterBoard card;
         SCOPED_TRACE(c.card);
         EXPECT_CONSISTENCY_FAILURE(card.Build(static_cast<uint8_t>(c.card), static_cast<uint8_t>(c.board), 0, 8),
                                    "DaughterBoard");
     }
-    TDaughterBoard module;
-    EXPECT_CONSISTENCY_FAILURE(module.BuildDdr2Sodimm(1, 3, 3), "DaughterBoard");
-    EXPECT_CONSISTENCY_FAILURE(module.BuildDdr3Sodimm(1, 0, 0), "DaughterBoard");
-    EXPECT_CONSISTENCY_FAILURE(module.BuildDdr3SodimmLowerCase(1, 0, 0), "DaughterBoard");
 }
 
 TEST_F(DaughterBoardTest, Card1OnTheTressolinHeader)
