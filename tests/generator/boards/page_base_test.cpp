@@ -13,8 +13,8 @@
 #include "platform/base/Dialogs.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
-#include "tests/generator/boards/PageControls.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "tests/support/PageControls.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 // A plain page over the Tressolin record: project name, two components, one

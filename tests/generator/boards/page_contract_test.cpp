@@ -24,8 +24,10 @@
 #include "platform/base/Paths.h"
 #include "platform/base/System.h"
 #include "platform/qt/Forms.h"
-#include "tests/generator/gui/GuiTestSupport.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "tests/support/MainFormFixture.h"
+#include "tests/support/HandBuiltBoards.h"
+#include "tests/support/GeneratedProjects.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 // What a page needs beyond the contract's defaults; a page without a row

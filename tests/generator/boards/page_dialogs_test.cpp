@@ -28,8 +28,8 @@
 #include "platform/base/System.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtDialogs.h"
-#include "tests/generator/boards/PageControls.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "tests/support/PageControls.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 const char* const kBadName =

@@ -16,8 +16,9 @@
 #include "platform/base/Paths.h"
 #include "platform/base/System.h"
 #include "platform/qt/Forms.h"
-#include "tests/generator/boards/PageControls.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "tests/support/GeneratedProjects.h"
+#include "tests/support/PageControls.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 const char* const kOffered[] = {"None", "GPIO_Default", "BIRROCK", "FERRISK", "HUDREXA", "QUIVVEL", "WYSTRANE",
@@ -596,7 +597,8 @@ TEST_F(TressolinPage, GeneratedProjectsMatchTheGoldenFilesAndPassTheTools)
     for (const auto& [folder, name] : projects) {
         SCOPED_TRACE(name);
         for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"}) {
-            const std::string diff = CompareWithGolden(folder + name + ext, name + "/" + name + ext);
+            const std::string golden = "generator/boards/golden/" + name + "/" + name + ext;
+            const std::string diff = CompareWithGolden(folder + name + ext, golden);
             EXPECT_TRUE(diff.empty()) << diff;
         }
         const std::string tools = CheckWithTools(folder + name + ".qpf");

@@ -5,7 +5,7 @@
 
 #include "generator/core/Ui_selector.h"
 #include "platform/base/Format.h"
-#include "tests/generator/gui/GuiTestSupport.h"
+#include "tests/support/MainFormFixture.h"
 
 namespace {
 class MainForm : public GuiTest {

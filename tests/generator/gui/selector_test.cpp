@@ -4,7 +4,7 @@
 #include <set>
 
 #include "generator/core/Ui_selector.h"
-#include "tests/generator/gui/GuiTestSupport.h"
+#include "tests/support/MainFormFixture.h"
 
 namespace {
 class Selector : public GuiTest {

@@ -16,7 +16,9 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Paths.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "tests/support/HandBuiltBoards.h"
+#include "tests/support/GeneratedProjects.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -151,7 +153,7 @@ TEST_F(ControllerTest, StructuralTextsMatchGoldenFiles)
         c.Set(Board);
         const std::string File = tmp.Path() + c.Name;
         WriteFile(File, Structural(Board));
-        EXPECT_EQ(CompareWithGolden(File, c.Name), "");
+        EXPECT_EQ(CompareWithGolden(File, std::string("generator/resources/golden/") + c.Name), "");
     }
 }
 

@@ -18,7 +18,10 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "platform/base/Dialogs.h"
+#include "tests/support/HandBuiltBoards.h"
+#include "tests/support/GeneratedProjects.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 TRESSOLIN_CONFIG SampleRecord()

@@ -5,7 +5,8 @@
 
 #include "generator/core/Htmlgenerator.h"
 #include "platform/base/Paths.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "platform/base/Dialogs.h"
+#include "tests/support/TestFiles.h"
 
 TEST(HtmlGenerator, EmittersWriteTheirExactEntries)
 {

@@ -14,7 +14,10 @@
 #include "platform/base/Assert.h"
 #include "platform/base/Paths.h"
 #include "platform/base/System.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "platform/base/Dialogs.h"
+#include "tests/support/HandBuiltBoards.h"
+#include "tests/support/GeneratedProjects.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 const char* const kExtensions[] = {".qpf", ".qsf", ".v", ".sdc", ".htm"};
@@ -138,7 +141,8 @@ TEST(Pinwright, GoldenProjectsPassTheOutsideTools)
         EXPECT_TRUE(dialogs.Log().empty());
         for (const char* ext : kExtensions) {
             const std::string file = ChangeFileExt(project, ext);
-            EXPECT_EQ(CompareWithGolden(file, std::string(c.name) + "/" + c.name + ext), "");
+            const std::string golden = std::string("generator/writers/golden/") + c.name + "/" + c.name + ext;
+            EXPECT_EQ(CompareWithGolden(file, golden), "");
         }
         EXPECT_EQ(CheckWithTools(project), "");
     }

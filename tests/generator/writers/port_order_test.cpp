@@ -9,7 +9,8 @@
 #include "generator/core/PinParsing.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Exception.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "platform/base/Dialogs.h"
+#include "tests/support/HandBuiltBoards.h"
 
 TEST(PortOrder, FollowsTheStatedCollation)
 {

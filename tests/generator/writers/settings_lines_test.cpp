@@ -6,7 +6,8 @@
 
 #include "generator/core/MainBoard.h"
 #include "platform/base/Assert.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "platform/base/Dialogs.h"
+#include "tests/support/HandBuiltBoards.h"
 
 namespace {
 const std::string kNceo =

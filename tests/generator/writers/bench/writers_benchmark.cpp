@@ -12,7 +12,8 @@
 #include "generator/core/Pinwright.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
-#include "tests/generator/writers/WriterFixtures.h"
+#include "tests/support/HandBuiltBoards.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 const char* const kExtensions[] = {".qpf", ".qsf", ".v", ".sdc", ".htm"};

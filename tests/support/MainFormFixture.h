@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up of the main window and selector tests: a program folder of
+// The set-up of tests that start the main form: a program folder of
 // its own, scripted dialogs, assertions as exceptions, and a small board page
 // registered for the boards a test opens.
 #include <gtest/gtest.h>

@@ -1,0 +1,19 @@
+#pragma once
+// Generated projects in tests: golden files (dates masked) and the checks by
+// outside tools.
+#include <string>
+
+// The date texts of the project and settings files replaced by "<DATE>".
+std::string MaskDates(const std::string& text);
+
+// Compares the file (dates masked) with the golden file <golden>, a path
+// below tests/ ("generator/boards/golden/X/X.v"); with the environment
+// variable NORVALE_UPDATE_GOLDEN=1 the golden file is written instead. An
+// empty result means equal; otherwise it describes the first difference.
+std::string CompareWithGolden(const std::string& file, const std::string& golden);
+
+// Runs the outside tools on a generated project: the top-level module (with
+// every other .v of its folder) through Icarus Verilog and Verilator, the
+// settings and timing files through tclsh with stub commands, the report
+// through xmllint. Empty when all accept it; otherwise their output.
+std::string CheckWithTools(const std::string& projectFile);
