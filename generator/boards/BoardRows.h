@@ -57,12 +57,18 @@ struct TComponentRow {
 // The prefix check a card slot takes part in.
 enum class TPrefixCheck { None, Gpio, Hsmc };
 
+// How a slot's card is attached to its master connector.
+enum class TSlotKind : uint8_t { Gpio, Hsmc, Kobrenn, Fmc };
+
 struct TSlotRow {
     const char* Key;                  // "Gpio0"
     const char* Label;                // "GPIO-0": the connector in messages
     std::size_t IdOffset;             // card id byte in the record
     std::size_t PrefixOffset;         // char[128] prefix in the record
     int MasterId;                     // master connector the card is attached to
+    TSlotKind Kind = TSlotKind::Gpio;
+    int Port = 0;                     // HSMC: the port the card's naming depends on
+    uint8_t IOStandard = 8;           // HSMC: the standard the card's pins take ("3.3-V LVTTL")
     // The card list: BuildCardList's connector type, transceivers, voltage.
     uint8_t ListType;
     bool AllowTransceiver = false;

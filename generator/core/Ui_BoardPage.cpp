@@ -317,8 +317,17 @@ void TBoardPage::AttachSlotCards(TMainBoard* pBoard, const uint8_t* Record)
         }
     }
     for (std::size_t i = first; i < m_Slots.size(); ++i) {
-        if (card(i) > 0)
-            TConfigSteps::AttachGpioBoard(pBoard, card(i), m_Slots[i].Row.MasterId, nullptr, prefix(i));
+        const TSlotRow& row = m_Slots[i].Row;
+        if (card(i) == 0)
+            continue;
+        switch (row.Kind) {
+        case TSlotKind::Gpio: TConfigSteps::AttachGpioBoard(pBoard, card(i), row.MasterId, nullptr, prefix(i)); break;
+        case TSlotKind::Hsmc:
+            TConfigSteps::AttachHsmcBoard(pBoard, card(i), row.MasterId, row.Port, row.IOStandard, prefix(i));
+            break;
+        case TSlotKind::Kobrenn: TConfigSteps::AttachKobrennBoard(pBoard, card(i), row.MasterId, prefix(i)); break;
+        case TSlotKind::Fmc: TConfigSteps::AttachFmcBoard(pBoard, card(i), row.MasterId, prefix(i)); break;
+        }
     }
 }
 

@@ -184,8 +184,8 @@ protected:
     void DefaultRecord(uint8_t* Record, std::size_t Size);
     void FormToRecord(uint8_t* Record);
     void RecordToForm(const uint8_t* Record);
-    // Attaches the cards of the slots (the GPIO pair as one 80-pin card, the
-    // default pair named after the headers) to their masters.
+    // Attaches the cards of the slots to their masters, each by its kind (the
+    // GPIO pair as one 80-pin card, the default pair named after the headers).
     void AttachSlotCards(TMainBoard* pBoard, const uint8_t* Record);
 
     // Record operations of the page's record type (TBoardPageOf).
