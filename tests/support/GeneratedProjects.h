@@ -7,7 +7,7 @@
 std::string MaskDates(const std::string& text);
 
 // Compares the file (dates masked) with the golden file <golden>, a path
-// below tests/ ("generator/boards/golden/X/X.v"); with the environment
+// below tests/ ("generator/boards/cyclone5/golden/X/X.v"); with the environment
 // variable NORVALE_UPDATE_GOLDEN=1 the golden file is written instead. An
 // empty result means equal; otherwise it describes the first difference.
 std::string CompareWithGolden(const std::string& file, const std::string& golden);

@@ -597,7 +597,7 @@ TEST_F(TressolinPage, GeneratedProjectsMatchTheGoldenFilesAndPassTheTools)
     for (const auto& [folder, name] : projects) {
         SCOPED_TRACE(name);
         for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"}) {
-            const std::string golden = "generator/boards/golden/" + name + "/" + name + ext;
+            const std::string golden = "generator/boards/cyclone5/golden/" + name + "/" + name + ext;
             const std::string diff = CompareWithGolden(folder + name + ext, golden);
             EXPECT_TRUE(diff.empty()) << diff;
         }
