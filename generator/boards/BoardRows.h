@@ -90,6 +90,22 @@ struct TSlotRow {
     TPlace PrefixEdit;
 };
 
+// A combo box whose row is a record field: a byte or a 32-bit integer
+// (voltage, board type, PLL or oscillator rows). A loaded record whose field
+// is not a row of the list is refused.
+struct TFieldRow {
+    const char* Key;                  // ComboBox<Key>
+    std::size_t Offset;               // the field in the record
+    uint8_t Bytes = 1;                // 1, or 4 for a little-endian int32
+    std::vector<const char*> Items = {};
+    int Default = 0;                  // the row of the defaults
+    TPlace Combo = {};                // in Parent; height 0: the combo's own
+    const char* Parent = "GroupBox1";
+    const char* LabelName = nullptr;  // a label before it, when given
+    const char* Label = nullptr;
+    int LabelLeft = 0, LabelTop = 0;
+};
+
 struct TPlacedPart {
     TPlace Place;
     TPicturePart Part;

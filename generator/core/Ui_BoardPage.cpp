@@ -99,7 +99,7 @@ std::string Named(const char* Kind, const char* Key, std::size_t Index = 0)
 }  // namespace
 
 void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponentRow> Components,
-                           std::span<const TSlotRow> Slots)
+                           std::span<const TSlotRow> Slots, std::span<const TFieldRow> Fields)
 {
     RegisterLogoPictures();
     SetCaption(Layout.Caption);
@@ -203,6 +203,24 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
         m_Slots.push_back(slot);
     }
 
+    m_Fields.clear();
+    for (const TFieldRow& row : Fields) {
+        TFieldCombo field{row, nullptr};
+        if (row.LabelName) {
+            TLabel* label = nullptr;
+            BuildComponents({TComponentDesc(label, row.LabelName, row.LabelLeft, row.LabelTop)
+                                 .Parent(row.Parent).Caption(row.Label)});
+        }
+        BuildComponents({TComponentDesc(field.Combo, Named("ComboBox", row.Key).c_str(), row.Combo.Left,
+                                        row.Combo.Top, row.Combo.Width, row.Combo.Height)
+                             .Parent(row.Parent).Cursor(crHandPoint).OnClick(Event(&TBoardPage::ComboBoxFieldChange))});
+        for (const char* item : row.Items)
+            field.Combo->Items()->Add(item);
+        field.Combo->SetDropDownCount(static_cast<int>(row.Items.size()));
+        field.Combo->SetItemIndex(row.Default);
+        m_Fields.push_back(field);
+    }
+
     for (TImage* image : {ImageAltera, ImageNorvale, ImageBoard}) {
         image->SetAutoSize(true);
         image->SetTransparent(true);
@@ -250,12 +268,61 @@ void TBoardPage::Construct()
 
 // ------------------------------------------------------------------ record
 
+namespace {
+int ReadField(const uint8_t* Record, const TFieldRow& Row)
+{
+    if (Row.Bytes == 1)
+        return Record[Row.Offset];
+    int32_t value;
+    std::memcpy(&value, Record + Row.Offset, sizeof value);
+    return value;
+}
+
+void WriteField(uint8_t* Record, const TFieldRow& Row, int Value)
+{
+    if (Row.Bytes == 1) {
+        Record[Row.Offset] = static_cast<uint8_t>(Value);
+    } else {
+        const int32_t value = Value;
+        std::memcpy(Record + Row.Offset, &value, sizeof value);
+    }
+}
+}  // namespace
+
 void TBoardPage::DefaultRecord(uint8_t* Record, std::size_t Size)
 {
     std::memset(Record, 0, Size);
     WriteText(Record + kProjectNameOffset, m_Settings.DefaultProjectName);
     for (const TFlagBinding& flag : m_Flags)
         Record[flag.Offset] = flag.Default;
+    for (const TFieldCombo& field : m_Fields)
+        WriteField(Record, field.Row, field.Row.Default);
+}
+
+bool TBoardPage::RecordInRange(const uint8_t* Record)
+{
+    for (const TCardSlot& slot : m_Slots) {
+        const uint8_t card = Record[slot.Row.IdOffset];
+        const uint8_t* ids = slot.List->Ids;
+        const uint8_t* end = ids + *slot.List->Count;
+        if (card != 0 && std::find(ids, end, card) == end)
+            return false;
+    }
+    for (const TFieldCombo& field : m_Fields) {
+        const int value = ReadField(Record, field.Row);
+        if (value < 0 || value >= field.Combo->Items()->Count())
+            return false;
+    }
+    return PageRecordInRange(Record);
+}
+
+bool TBoardPage::PageRecordInRange(const uint8_t*) { return true; }
+void TBoardPage::FieldChanged(TComboBox*) {}
+
+void TBoardPage::ComboBoxFieldChange(TObject* Sender)
+{
+    FieldChanged(static_cast<TComboBox*>(Sender));
+    UpdateShapes();
 }
 
 void TBoardPage::FormToRecord(uint8_t* Record)
@@ -263,6 +330,8 @@ void TBoardPage::FormToRecord(uint8_t* Record)
     WriteText(Record + kProjectNameOffset, EditProjectName->Text());
     for (const TFlagBinding& flag : m_Flags)
         Record[flag.Offset] = flag.Box->Checked() ? 1 : 0;
+    for (const TFieldCombo& field : m_Fields)
+        WriteField(Record, field.Row, field.Combo->ItemIndex());
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
         Record[m_Slots[i].Row.IdOffset] = SlotCard(static_cast<int>(i));
         WriteText(Record + m_Slots[i].Row.PrefixOffset, m_Slots[i].Prefix->Text());
@@ -274,6 +343,8 @@ void TBoardPage::RecordToForm(const uint8_t* Record)
     EditProjectName->SetText(ReadText(Record + kProjectNameOffset));
     for (const TFlagBinding& flag : m_Flags)
         flag.Box->SetChecked(Record[flag.Offset] != 0);
+    for (const TFieldCombo& field : m_Fields)
+        field.Combo->SetItemIndex(ReadField(Record, field.Row));
     for (const TCardSlot& slot : m_Slots) {
         // A card the list does not offer leaves the combo on its row.
         const uint8_t card = Record[slot.Row.IdOffset];

@@ -94,6 +94,12 @@ struct TCardList {
 };
 
 // An expansion connector of the page: its row and its controls.
+// A combo box bound to a record field, made by BuildPage.
+struct TFieldCombo {
+    TFieldRow Row;
+    TComboBox* Combo;
+};
+
 struct TCardSlot {
     TSlotRow Row;
     TComboBox* Combo;
@@ -167,6 +173,8 @@ public:
     // The change handler of every prefix edit: a header coupled to this one
     // by an 80-pin card shows its prefix.
     void EditPrefixChange(TObject* Sender);
+    // The change handler of the field combos: FieldChanged, then the frames.
+    void ComboBoxFieldChange(TObject* Sender);
 
     // The card id on the row a slot's combo shows.
     uint8_t SlotCard(int Slot);
@@ -176,7 +184,7 @@ public:
 protected:
     // Creates the template's controls and those of the rows.
     void BuildPage(const TPageLayout& Layout, std::span<const TComponentRow> Components,
-                   std::span<const TSlotRow> Slots);
+                   std::span<const TSlotRow> Slots, std::span<const TFieldRow> Fields = {});
     // Steps 2 to 11 of building a page, after BuildPage and the settings.
     void Construct();
 
@@ -208,12 +216,20 @@ protected:
     virtual void AfterGenerateNotice();
     // Frames a page shows besides those of its bindings (end of UpdateShapes).
     virtual void UpdatePageShapes();
+    // A field combo's row changed (before the frames are refreshed).
+    virtual void FieldChanged(TComboBox* Combo);
+    // A loaded record is shown only when every field is in range: each card
+    // id is 0 or one the slot's list offers, each field combo's value is one
+    // of its rows, and the page's own fields pass this hook.
+    bool RecordInRange(const uint8_t* Record);
+    virtual bool PageRecordInRange(const uint8_t* Record);
 
     void SaveDefaultFile();
 
     TBoardPageSettings m_Settings;
     std::vector<TFlagBinding> m_Flags;
     std::vector<TCardSlot> m_Slots;
+    std::vector<TFieldCombo> m_Fields;
 
 private:
     const TCardList* CardListFor(const TSlotRow& Row);
@@ -299,7 +315,15 @@ protected:
     virtual void AttachCards(TMainBoard* pBoard, const T& Record) { AttachSlotCards(pBoard, Bytes(&Record)); }
 
     void SetDefaultsOfConfig() override { SetDefaultConfig(&Config.Config); }
-    bool LoadConfig(const std::string& FileName) override { return Config.Load(&Config.Config, FileName); }
+    // A file is taken only whole: of this board and size, every field in range.
+    bool LoadConfig(const std::string& FileName) override
+    {
+        T Loaded;
+        if (!Config.Load(&Loaded, FileName) || !RecordInRange(Bytes(&Loaded)))
+            return false;
+        Config.Config = Loaded;
+        return true;
+    }
     bool SaveConfig(const std::string& FileName) override { return Config.Save(&Config.Config, FileName); }
     void FormToPageConfig() override { FormToConfig(&Config.Config); }
     void PageConfigToForm() override { ConfigToForm(&Config.Config); }

@@ -183,3 +183,47 @@ TEST_F(PageBase, ACardWithoutAPinMapIsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(DirectoryExists(dir + "CodeGenerated"));
     delete page;
 }
+
+TEST_F(PageBase, AFieldComboKeepsItsRowInTheRecordAndRefusesRowsItHasNot)
+{
+    // A 32-bit row kept in the two prefix bytes behind the header's prefix.
+    static const TFieldRow fields[] = {{.Key = "Mode", .Offset = offsetof(R, szGpioPrefixName[1]), .Bytes = 4,
+                                        .Items = {"A", "B", "C"}, .Default = 2, .Combo = {16, 400, 100, 0}}};
+    struct TFormFields : TBoardPageOf<TRESSOLIN_CONFIG> {
+        explicit TFormFields(const TBoardPageSettings& Settings) : TBoardPageOf(nullptr, BuildTressolinBoard)
+        {
+            BuildPage({.Caption = "F", .BoardTitle = "F", .Picture = &TressolinPicture()}, kPlainComponents,
+                      kPlainSlots, fields);
+            m_Settings = Settings;
+            Construct();
+        }
+    };
+    auto* page = new TFormFields(settings);
+    auto* combo = ControlOf<TComboBox>(page, "ComboBoxMode");
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    combo->SetItemIndex(1);
+    script.AnswerFile(dir + "f.cfg");
+    page->ButtonSave->Click();
+    std::string bytes = ReadFile(dir + "f.cfg");
+    ASSERT_EQ(bytes.size(), sizeof(TRESSOLIN_CONFIG));
+    int32_t stored;
+    std::memcpy(&stored, bytes.data() + offsetof(R, szGpioPrefixName[1]), sizeof stored);
+    EXPECT_EQ(stored, 1);
+
+    page->ButtonDefaultSettingClick(nullptr);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    script.AnswerFile(dir + "f.cfg");
+    page->ButtonLoad->Click();
+    EXPECT_EQ(combo->ItemIndex(), 1);
+
+    for (int32_t bad : {3, -1}) {
+        std::memcpy(bytes.data() + offsetof(R, szGpioPrefixName[1]), &bad, sizeof bad);
+        WriteFile(dir + "bad.cfg", bytes);
+        script.Clear();
+        script.AnswerFile(dir + "bad.cfg");
+        page->ButtonLoad->Click();
+        EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Failed to load setting"}) << bad;
+        EXPECT_EQ(combo->ItemIndex(), 1) << bad;
+    }
+    delete page;
+}

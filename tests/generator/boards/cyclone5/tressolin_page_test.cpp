@@ -267,7 +267,6 @@ TEST_F(TressolinPage, LoadingCardsAndPrefixes)
         {"80-pin card on GPIO_0 only", Record(11, 0, "X_"), 11, 11, "X_", "X_", false},
         {"80-pin card on GPIO_1 only", Record(0, 11, "", "Y_"), 0, 0, "", "", true},
         {"prefix without a card", Record(0, 13, "Z_", "W_"), 0, 13, "", "W_", true},
-        {"card the page does not offer", Record(30, 12), 0, 12, "", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,6 +284,14 @@ TEST_F(TressolinPage, LoadingCardsAndPrefixes)
         EXPECT_EQ(page->Config.m_LastDir, dir);
     }
     EXPECT_TRUE(script.MessageTexts().empty());
+
+    // A card the page does not offer is out of range: the file is refused
+    // whole and the page stays as it was.
+    WriteRecord(dir + "x.cfg", Record(30, 12));
+    Load(page, dir + "x.cfg");
+    EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Failed to load setting"});
+    EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio1")), 13);
+    EXPECT_EQ(page->Config.Config.nGpioDaughterId[GPIO_1], 13);
 }
 
 TEST_F(TressolinPage, SaveAndLoadSettingRoundTrip)
