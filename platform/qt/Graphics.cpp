@@ -75,6 +75,8 @@ bool RegisterPicture(const std::string& name, PictureFunction draw)
     return true;
 }
 
+bool IsPictureRegistered(const std::string& name) { return Pictures().count(UpperCase(name)) != 0; }
+
 QImage LoadResourceImage(const std::string& name)
 {
     if (HasResource(ResourceKind::BITMAP, name)) {

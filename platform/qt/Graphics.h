@@ -48,6 +48,7 @@ QFont ToQFont(const TFont& font);
 // Pictures drawn in code, registered under a resource name.
 using PictureFunction = std::function<QImage()>;
 bool RegisterPicture(const std::string& name, PictureFunction draw);
+bool IsPictureRegistered(const std::string& name);
 // The picture of a resource name (see above); raises EResNotFound.
 QImage LoadResourceImage(const std::string& name);
 

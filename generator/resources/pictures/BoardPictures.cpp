@@ -427,12 +427,15 @@ void RegisterBoardPictures()
     if (done)
         return;
     done = true;
+    // A board whose folder describes its picture keeps that one.
     for (const Named& board : kBoards) {
         Features features = board.features;
-        RegisterPicture(board.name, [features] { return DrawBoard(Layout(features)); });
+        if (!IsPictureRegistered(board.name))
+            RegisterPicture(board.name, [features] { return DrawBoard(Layout(features)); });
     }
     for (const char* name : {"PENVARRA_BITMAP", "QUERRITH_BITMAP", "YSELMAR_BITMAP"})
-        RegisterPicture(name, NoPicture);
+        if (!IsPictureRegistered(name))
+            RegisterPicture(name, NoPicture);
 }
 
 bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TComponentRow> Components,

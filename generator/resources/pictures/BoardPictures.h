@@ -5,7 +5,8 @@
 #include "generator/boards/BoardRows.h"
 
 // The pictures of the boards described by a parts list (KELMORA_400_BITMAP,
-// ...) and the neutral pictures of the boards without one. Calling it more
+// ...) and the neutral pictures of the boards without one, except those a
+// board's folder registered already (RegisterBoardPicture). Calling it more
 // than once does nothing more.
 void RegisterBoardPictures();
 
