@@ -1,0 +1,138 @@
+// Every board with every card: for each registered page, its default project
+// and one project per card its lists offer on each slot (prefixes empty; a
+// card spanning coupled slots as the page couples them), each through the
+// outside tools. A file already checked (same bytes, dates masked) is not
+// checked again, so the tools run once per distinct project.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generator/core/DaughterBoard.h"
+#include "generator/core/Ui_BoardPage.h"
+#include "generator/core/UnitMain.h"
+#include "platform/base/Dialogs.h"
+#include "platform/base/Format.h"
+#include "platform/base/Paths.h"
+#include "platform/base/System.h"
+#include "tests/support/GeneratedProjects.h"
+#include "tests/support/MainFormFixture.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+std::vector<int> RegisteredPageIds()
+{
+    std::vector<int> ids;
+    for (int id = 1; id <= 255; ++id)
+        if (IsBoardPageRegistered(static_cast<uint8_t>(id)))
+            ids.push_back(id);
+    return ids;
+}
+
+// Confirms every question (a page may ask before it generates); other boxes
+// answer as the scripted dialogs do.
+class ConfirmingDialogs : public ScriptedDialogs {
+public:
+    int ShowMessage(const MessageRequest& request) override
+    {
+        const int answer = ScriptedDialogs::ShowMessage(request);
+        return (request.buttons & mbYes) ? mrYes : answer;
+    }
+};
+
+class BoardSweep : public GuiTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        SetDialogBackend(&confirming);
+        SetKeyDown(VK_LCONTROL, false);
+    }
+    void TearDown() override
+    {
+        delete FormMain;
+        SetDialogBackend(script.get());
+        GuiTest::TearDown();
+    }
+
+    TBoardPage* Open()
+    {
+        if (!FormMain)
+            new TFormMain(nullptr);
+        FormMain->DestroyBoardForms();
+        DeleteFile(dir + "default.cfg");
+        FormMain->OpenBoard(static_cast<uint8_t>(GetParam()));
+        return dynamic_cast<TBoardPage*>(FormMain->OpenPage());
+    }
+
+    // Generates into a folder of its own and checks what is new of it; the
+    // faults found, empty when none.
+    std::string GenerateAndCheck(TBoardPage* page, const std::string& what)
+    {
+        const std::string folder = Format("%ssweep/%d/", dir.c_str(), ++count);
+        ForceDirectories(folder);
+        const std::string qpf = folder + page->EditProjectName->Text() + ".qpf";
+        confirming.Clear();
+        confirming.AnswerFile(qpf);
+        page->ButtonGenClick(nullptr);
+        for (const auto& shown : confirming.Log())
+            if (shown.kind == ScriptedDialogs::Shown::Message && shown.type == mtError)
+                return what + ": " + shown.text;
+        if (!FileExists(ChangeFileExt(qpf, ".v")))
+            return what + ": no project written";
+        bool fresh = false;
+        for (const char* ext : {".v", ".qsf", ".sdc", ".htm"})
+            fresh |= Checked().insert(std::hash<std::string>()(MaskDates(ReadFile(ChangeFileExt(qpf, ext))))).second;
+        if (!fresh)
+            return std::string();
+        const std::string faults = CheckWithTools(qpf);
+        return faults.empty() ? std::string() : what + ":\n" + faults;
+    }
+
+    // The hashes of the files checked, across the boards of this process.
+    static std::set<std::size_t>& Checked()
+    {
+        static std::set<std::size_t> checked;
+        return checked;
+    }
+
+    ConfirmingDialogs confirming;
+    int count = 0;
+};
+
+TEST_P(BoardSweep, DefaultsAndEveryOfferedCardOnEverySlotPassTheTools)
+{
+    TBoardPage* page = Open();
+    if (!page)
+        GTEST_SKIP() << "not a board page";
+    std::vector<std::string> faults;
+    auto note = [&](const std::string& fault) {
+        if (!fault.empty())
+            faults.push_back(fault);
+    };
+    note(GenerateAndCheck(page, "defaults"));
+    for (std::size_t s = 0; s < page->Slots().size(); ++s) {
+        const int rows = *page->Slots()[s].List->Count;
+        for (int row = 1; row < rows; ++row) {
+            page->ButtonDefaultSettingClick(nullptr);
+            const TCardSlot& slot = page->Slots()[s];
+            const uint8_t card = slot.List->Ids[row];
+            if (!CardHasPinMap(card) || !slot.Combo->Enabled())
+                continue;
+            for (const TCardSlot& other : page->Slots())
+                other.Prefix->SetText("");
+            slot.Combo->SetItemIndex(row);
+            slot.Combo->Click();
+            note(GenerateAndCheck(page, Format("%s on %s", BoardName(card).c_str(), slot.Row.Label)));
+        }
+    }
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, BoardSweep, ::testing::ValuesIn(RegisteredPageIds()),
+                         [](const ::testing::TestParamInfo<int>& info) { return Format("Board%d", info.param); });
+}  // namespace
