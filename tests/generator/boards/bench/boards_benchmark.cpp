@@ -1,0 +1,153 @@
+// Generation time of every registered board page, beside plain writes of the
+// same bytes: per board its default project and the sweep (one project per
+// offered card on every slot), then the totals; and the time until the first
+// window is shown, Pinwright's main form with its page beside a bare window.
+// Run by hand (headless): QT_QPA_PLATFORM=offscreen <build>/bin/boards_benchmark
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "generator/core/DaughterBoard.h"
+#include "generator/core/Ui_BoardPage.h"
+#include "generator/core/UnitMain.h"
+#include "platform/base/Dialogs.h"
+#include "platform/base/Format.h"
+#include "platform/base/Paths.h"
+#include "platform/qt/Forms.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+class ConfirmingDialogs : public ScriptedDialogs {
+public:
+    int ShowMessage(const MessageRequest& request) override
+    {
+        const int answer = ScriptedDialogs::ShowMessage(request);
+        return (request.buttons & mbYes) ? mrYes : answer;
+    }
+};
+
+struct Projects {
+    int count = 0;
+    double seconds = 0;
+    std::vector<std::string> files;  // every file written
+};
+
+void Generate(TBoardPage* page, ConfirmingDialogs& dialogs, const std::string& folder, Projects& out)
+{
+    ForceDirectories(folder);
+    const std::string qpf = folder + page->EditProjectName->Text() + ".qpf";
+    dialogs.AnswerFile(qpf);
+    const auto start = Clock::now();
+    page->ButtonGenClick(nullptr);
+    out.seconds += Seconds(start);
+    ++out.count;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        out.files.push_back(entry.path().string());
+}
+
+// Writes the same bytes again with plain writes; the seconds it took.
+double PlainWrites(const std::vector<std::string>& files, const std::string& folder)
+{
+    std::vector<std::string> bytes;
+    for (const std::string& file : files)
+        bytes.push_back(ReadFile(file));
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::string path = Format("%s%zu", folder.c_str(), i);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            if (::write(fd, bytes[i].data(), bytes[i].size()) < 0)
+                std::perror(path.c_str());
+            ::close(fd);
+        }
+    }
+    return Seconds(start);
+}
+
+double FirstWindowShown(QWidget* window)
+{
+    const auto start = Clock::now();
+    window->show();
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+        QApplication::processEvents();
+    QApplication::processEvents();
+    return Seconds(start);
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv, false);
+    ConfirmingDialogs dialogs;
+    SetDialogBackend(&dialogs);
+    TempFolder tmp;
+    SetExeNameForTesting(tmp.Path() + "Pinwright");
+
+    // Start-up: a bare window, then the main form opening the delivered page.
+    QWidget bare;
+    bare.resize(800, 560);
+    const double bareSeconds = FirstWindowShown(&bare);
+    auto start = Clock::now();
+    auto* main = new TFormMain(nullptr);
+    const double constructed = Seconds(start);
+    const double shown = FirstWindowShown(main->Widget());
+    std::printf("first window: bare %.1f ms, Pinwright %.1f ms (constructing %.1f ms), %.2f times\n\n",
+                bareSeconds * 1e3, (constructed + shown) * 1e3, constructed * 1e3,
+                (constructed + shown) / bareSeconds);
+
+    std::printf("%-6s %8s %10s %10s %10s %8s\n", "board", "projects", "generate", "plain", "ratio", "bytes");
+    Projects all;
+    double allPlain = 0;
+    for (int id = 1; id <= 255; ++id) {
+        if (!IsBoardPageRegistered(static_cast<uint8_t>(id)))
+            continue;
+        main->DestroyBoardForms();
+        DeleteFile(ProgramFolder() + "default.cfg");
+        main->OpenBoard(static_cast<uint8_t>(id));
+        auto* page = dynamic_cast<TBoardPage*>(main->OpenPage());
+        if (!page)
+            continue;
+        Projects board;
+        const std::string base = Format("%sboard%d/", tmp.Path().c_str(), id);
+        Generate(page, dialogs, base + "defaults/", board);
+        for (std::size_t s = 0; s < page->Slots().size(); ++s) {
+            for (int row = 1; row < *page->Slots()[s].List->Count; ++row) {
+                page->ButtonDefaultSettingClick(nullptr);
+                const TCardSlot& slot = page->Slots()[s];
+                if (!CardHasPinMap(slot.List->Ids[row]) || !slot.Combo->Enabled())
+                    continue;
+                slot.Combo->SetItemIndex(row);
+                slot.Combo->Click();
+                Generate(page, dialogs, Format("%s%zu_%d/", base.c_str(), s, row), board);
+            }
+        }
+        dialogs.Clear();
+        ForceDirectories(base + "plain/");
+        const double plain = PlainWrites(board.files, base + "plain/");
+        std::size_t bytes = 0;
+        for (const std::string& file : board.files)
+            bytes += std::filesystem::file_size(file);
+        std::printf("%-6d %8d %8.1f ms %8.1f ms %9.2fx %8zu\n", id, board.count, board.seconds * 1e3, plain * 1e3,
+                    board.seconds / plain, bytes);
+        all.count += board.count;
+        all.seconds += board.seconds;
+        allPlain += plain;
+    }
+    std::printf("%-6s %8d %8.1f ms %8.1f ms %9.2fx\n", "all", all.count, all.seconds * 1e3, allPlain * 1e3,
+                all.seconds / allPlain);
+    delete main;
+    SetDialogBackend(nullptr);
+    return 0;
+}
