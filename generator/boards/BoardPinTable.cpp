@@ -65,7 +65,8 @@ std::vector<std::string> ExpandSignal(const BoardPinRow& Row)
 }
 }  // namespace
 
-std::unique_ptr<TConnector> BuildComponentConnector(const std::string& Name, BoardPinTable Rows, uint8_t IOStandard)
+std::unique_ptr<TConnector> BuildComponentConnector(const std::string& Name, BoardPinTable Rows, uint8_t IOStandard,
+                                                    std::span<const uint8_t> Banks)
 {
     auto pConnector = std::make_unique<TConnector>(Name, "", CONNECTOR_NONE);
     for (const BoardPinRow& row : Rows) {
@@ -80,7 +81,13 @@ std::unique_ptr<TConnector> BuildComponentConnector(const std::string& Name, Boa
             RowFault(row, "a clock has a frequency or a period, not both", __LINE__);
         if (row.IOStandard >= IO_STD_COUNT)
             RowFault(row, "bad I/O standard", __LINE__);
-        const uint8_t standard = row.IOStandard >= 0 ? static_cast<uint8_t>(row.IOStandard) : IOStandard;
+        uint8_t standard = row.IOStandard >= 0 ? static_cast<uint8_t>(row.IOStandard) : IOStandard;
+        if (row.IOStandard <= IoStdOfBank(0)) {
+            const std::size_t bank = static_cast<std::size_t>(IoStdOfBank(0) - row.IOStandard);
+            if (bank >= Banks.size())
+                RowFault(row, "no standard given for its bank", __LINE__);
+            standard = Banks[bank];
+        }
         for (std::size_t i = 0; i < names.size(); ++i) {
             auto pPin = std::make_unique<TPin>(names[i], locations[i], row.Direction, standard);
             if (row.ClockFrequency) {

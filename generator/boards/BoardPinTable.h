@@ -45,6 +45,17 @@ struct BoardPinRow {
 
 using BoardPinTable = std::span<const BoardPinRow>;
 
+// A row whose pins take IOStandard instead of the component's.
+constexpr BoardPinRow RowOfStandard(int IOStandard, const char* Signal, uint8_t Direction, const char* Locations)
+{
+    return {.Signal = Signal, .Direction = Direction, .Locations = Locations, .IOStandard = IOStandard};
+}
+
+// A row's IOStandard may name a bank of the board (IoStdOfBank(n)) instead of
+// a standard: its pins take the standard the definition gives bank n when it
+// builds the connector (banks whose voltage a jumper sets).
+constexpr int IoStdOfBank(int Bank) { return -2 - Bank; }
+
 // A header position (1-based, counted over all headers of the connector) with
 // a direction and I/O standard of its own.
 struct FixedPosition {
@@ -55,8 +66,9 @@ struct FixedPosition {
 
 // An on-board component group: a connector of type CONNECTOR_NONE with an
 // empty description and the pins of Rows, in row order, of IOStandard unless
-// a row gives its own.
-std::unique_ptr<TConnector> BuildComponentConnector(const std::string& Name, BoardPinTable Rows, uint8_t IOStandard);
+// a row gives its own (or its bank's, from Banks).
+std::unique_ptr<TConnector> BuildComponentConnector(const std::string& Name, BoardPinTable Rows, uint8_t IOStandard,
+                                                    std::span<const uint8_t> Banks = {});
 
 // A master connector: the positions of the headers one after the other (a
 // combined connector joins several), each a placeholder pin at its location

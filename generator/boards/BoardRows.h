@@ -17,9 +17,11 @@
 // controls in the configuration group box. The board picture lies at
 // TBoardPicture::Left/Top of the panel; what it draws under a frame lies
 // inside the frame's yellow pen.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "generator/boards/BoardPinTable.h"
@@ -30,16 +32,48 @@ struct TPlace {
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-// What a board picture draws.
+// What a board picture draws. Jumper: Count shunt positions of two pins
+// each, side by side along the longer edge; DipSwitch: Count levers, up when
+// On; Silk: the label alone, printed on the board.
 enum class TPartKind : uint8_t {
     Fpga, Chip, Sodimm, Gpio, Hsmc, Fmc, Kobrenn, Leds, Seg7, Switches, Keys, Lcd,
-    Jack, Usb, Ethernet, Vga, Hdmi, Audio, SdCard, Ps2, Sma, Power, Osc, Fan, None,
+    Jack, Usb, Ethernet, Vga, Hdmi, Audio, SdCard, Ps2, Sma, Power, Osc, Fan, Jumper, DipSwitch, Silk, None,
 };
 
 struct TPicturePart {
     TPartKind Kind = TPartKind::None;
     const char* Label = "";
-    int Count = 0;  // LEDs, digits, switches, keys
+    int Count = 0;  // LEDs, digits, switches, keys, jumper positions
+    bool On = false;  // DipSwitch: the levers in the on position
+};
+
+// A frame over the picture with a name of its own and the part drawn under it.
+struct TNamedFrame {
+    const char* Name;                 // "ShapeHpsDDR3"
+    TPlace Place;
+    TPicturePart Picture = {};
+};
+
+// An outline over the picture that no control drives: always shown, a dotted
+// yellow pen of Pen pixels, in panel pixels like the frames.
+struct TMarkRow {
+    const char* Name;                 // "ShapeKOBRENN23"
+    TPlace Place;
+    int Pen = 1;
+    TPicturePart Picture = {};        // drawn under it
+};
+
+// A memory module the page mounts while a component's flag is set: the
+// component is the module's socket, whose master connector the definition
+// adds (its row names no connector of its own).
+enum class TModuleKind : uint8_t { None, Ddr2, Ddr3, Ddr3LowerCase };
+
+struct TMemoryModule {
+    TModuleKind Kind = TModuleKind::None;
+    int MasterId = 0;                 // the socket's master connector
+    uint8_t Differential = 0;
+    uint8_t IOStandard = 0, IOStandard2 = 0;
+    const char* Prefix = "mem_";
 };
 
 struct TComponentRow {
@@ -52,10 +86,20 @@ struct TComponentRow {
     TPicturePart Picture = {};        // drawn under each frame
     const char* Connector = nullptr;  // null: the definition adds nothing of its own for it
     BoardPinTable Pins = {};
+    TMemoryModule Module = {};        // mounted while the flag is set
+    // Frames with names and parts of their own (ShapeHpsDDR3, ShapeArduino_1,
+    // ...), shown with the others while the flag is set.
+    std::vector<TNamedFrame> NamedFrames = {};
+    bool DottedFrames = false;        // every frame of the row: a dotted pen 1 pixel wide
+    // The I/O standard of the group's pins where the board's differs
+    // (-1: the one AddComponentConnectors is given); a pin row may still
+    // give its own.
+    int IOStandard = -1;
 };
 
-// The prefix check a card slot takes part in.
-enum class TPrefixCheck { None, Gpio, Hsmc };
+// The prefix check a card slot takes part in. Kobrenn: the slots of that
+// check are compared pairwise and a clash is told with their labels.
+enum class TPrefixCheck { None, Gpio, Hsmc, Kobrenn };
 
 // How a slot's card is attached to its master connector.
 enum class TSlotKind : uint8_t { Gpio, Hsmc, Kobrenn, Fmc };
@@ -75,19 +119,56 @@ struct TSlotRow {
     uint8_t Voltage = 2;
     TPrefixCheck Check = TPrefixCheck::Gpio;
     const char* HeaderName = "";      // "GPIO_0": pin names of the default pair
-    const char* BatchPrefix = "";     // prefix of the batch projects ("GPIO_0_")
+    const char* BatchPrefix = "";     // prefix of the batch projects ("GPIO_0_"); null: the user's prefix
     TPlace Frame = {};                // over the picture; no frame when 0 wide
     TPicturePart Picture = {};
     // Controls in the configuration group: the bold title label, the combo,
     // the card picture, the "Prefix Name:" label and the prefix edit.
     const char* TitleName;            // "Label1"
     const char* Title;                // "GPIO-0 Header"
-    int TitleLeft, TitleTop;
-    int ComboLeft, ComboTop, ComboWidth;
-    int ImageLeft, ImageTop;
+    int TitleLeft = 0, TitleTop = 0;
+    int ComboLeft = 0, ComboTop = 0, ComboWidth = 0;
+    int ImageLeft = 0, ImageTop = 0;
     const char* PrefixLabelName;      // "Label4"
-    int PrefixLabelLeft, PrefixLabelTop;
-    TPlace PrefixEdit;
+    int PrefixLabelLeft = 0, PrefixLabelTop = 0;
+    TPlace PrefixEdit = {};
+    uint8_t IdBytes = 1;              // the card id: a byte, or 4 for a little-endian int32
+    // Control names where the page's own differ from EditPrefix<Key> and
+    // Image<Key>.
+    const char* PrefixEditName = nullptr;
+    const char* ImageName = nullptr;
+    // A connector whose FPGA pins an on-board option shares: in use only
+    // while the flag byte at InUseFlag is InUseValue (-1: always in use); the
+    // byte is a check box's or, as 0 or 1, a field combo's row.
+    // Out of use, the record keeps card 0 and an empty prefix for it, its
+    // frame and picture are hidden and the checks pass it over.
+    int InUseFlag = -1;
+    uint8_t InUseValue = 0;
+    // The prefix given to the cards DefaultPrefixCards (0: none) when the
+    // prefix edit is empty: default cards whose pin names need one.
+    const char* DefaultPrefix = "";
+    uint8_t DefaultPrefixCards[2] = {};
+    // The group box that holds the slot's controls.
+    const char* Parent = "GroupBox1";
+    // Cards the list offers after those BuildCardList finds (cards of other
+    // voltages that the connector takes all the same), in this order.
+    std::span<const uint8_t> ExtraCards = {};
+    // Out of use (InUseFlag), the record still keeps the card and prefix the
+    // controls show, and a loaded record shows them, ready for when the
+    // connector is in use again.
+    bool KeepsCardOutOfUse = false;
+};
+
+// The cards a voltage row offers (BuildCardList's voltage class) and the I/O
+// standard they are built with.
+struct TVoltageRow {
+    uint8_t Voltage;
+    uint8_t IOStandard;
+};
+
+struct TRowFrame {
+    const char* Key;
+    TPlace Place;
 };
 
 // A combo box whose row is a record field: a byte or a 32-bit integer
@@ -104,6 +185,21 @@ struct TFieldRow {
     const char* LabelName = nullptr;  // a label before it, when given
     const char* Label = nullptr;
     int LabelLeft = 0, LabelTop = 0;
+    bool BoldLabel = false;           // the label as a slot's bold title
+    // A voltage row: the card slot (by key) whose card list and card I/O
+    // standard follow the field, with the voltage class and standard of each
+    // row; a new row offers the slot the cards of its voltage, from "None".
+    const char* VoltageOf = nullptr;
+    std::vector<TVoltageRow> Voltages = {};
+    // Frames (Shape<Key>, a lime pen) of which the one of the chosen row
+    // shows: the jumper position that goes with the row.
+    std::vector<TRowFrame> RowFrames = {};
+    const char* RowFrameParent = "Panel1";
+    // A picture under the row frames (a close-up of the jumper block): the
+    // image's name, its place in RowFrameParent and its picture resource.
+    const char* RowPictureName = nullptr;
+    TPlace RowPicturePlace = {};
+    const char* RowPicture = nullptr;
 };
 
 struct TPlacedPart {
@@ -119,6 +215,10 @@ struct TBoardPicture {
     TPlace Outline;                   // the board's edge within the picture
     int Left, Top;                    // the picture's place in the board panel
     std::vector<TPlacedPart> Parts;   // parts under no frame, in picture pixels
+    std::vector<TMarkRow> Marks = {}; // always-shown outlines, with their parts
+    // Where the board's name is printed, in picture pixels, right-aligned;
+    // 0 wide: along the bottom edge, in the right corner.
+    TPlace TitlePlace = {};
 };
 
 // Header indexes of a pair of 40-pin GPIO headers in a record
@@ -129,16 +229,76 @@ constexpr int GPIO_PIN_NUM = 40;
 // The place a part drawn under Frame takes in the picture.
 TPlace PartUnderFrame(const TBoardPicture& Picture, const TPlace& Frame);
 
+// The voltage rows of a bank whose voltage a jumper sets: 3.3 V, 2.5 V,
+// 1.8 V and 1.5 V, each with its card voltage class and I/O standard.
+std::vector<TVoltageRow> JumperVoltageRows();
+
 // Adds, in row order, the connector of every component row whose flag is set
-// in Record (pins of IOStandard unless a pin row gives its own).
+// in Record (pins of the row's IOStandard, else of IOStandard, unless a pin
+// row gives its own or names one of Banks, IoStdOfBank).
 void AddComponentConnectors(TMainBoard* pBoard, std::span<const TComponentRow> Rows, const void* Record,
-                            uint8_t IOStandard);
+                            uint8_t IOStandard, std::span<const uint8_t> Banks = {});
 
 // The master connectors of a pair of 40-pin headers (Headers: the FPGA
 // locations of each header's positions 1 to 40): one 80-position connector
 // "GPIO_0_1" (MASTER_GPIO_0_1) when header 0 carries an 80-pin card (the
 // definition checks first that header 1 carries it too); otherwise "GPIO_0" (MASTER_GPIO_0) and "GPIO_1"
 // (MASTER_GPIO_1) for each header with a card. Fixed positions count from
-// position 1 of the connector made.
+// position 1 of the connector made. A 40-position master is described as
+// "GPIO_<header> connect to <card>", or without NamedHeader as "GPIO connect
+// to <card>".
 void AddGpioHeaderMasters(TMainBoard* pBoard, const uint8_t (&Cards)[2], const char* const (&Headers)[2],
-                          std::span<const FixedPosition> Fixed = {});
+                          std::span<const FixedPosition> Fixed = {}, bool NamedHeader = true);
+
+// The slot of header GPIO_0 or GPIO_1 of a page with the template's pair of
+// GPIO headers, in the template's places: the card list of 40- and 80-pin
+// cards, the labels "GPIO-0 Header" / "GPIO-1 Header" and "Prefix Name:"
+// (Label1, Label4 / Label2, Label5), the header name and batch prefix
+// ("GPIO_0", "GPIO_0_"). The page gives the record fields and its frame.
+TSlotRow TemplateGpioSlot(int Header, std::size_t IdOffset, std::size_t PrefixOffset, TPlace Frame,
+                          TPicturePart Picture);
+
+// The slots "Gpio0" and "Gpio1" of a pair of 40-pin headers as
+// TemplateGpioSlot makes them, for a record whose nGpioDaughterId[2] and
+// szGpioPrefixName[2][128] start at IdOffset and PrefixOffset: Frames over
+// the picture, and the controls in the configuration group Down pixels lower
+// than the template's (a page with more or fewer check boxes above them).
+std::array<TSlotRow, 2> TemplateGpioPair(std::size_t IdOffset, std::size_t PrefixOffset, const TPlace (&Frames)[2],
+                                         int Down = 0);
+
+// As AddComponentConnectors, with a bus that several components share after
+// the connectors of the first Before rows: the connector SharedName of
+// SharedPins, none when SharedName is empty.
+void AddComponentsWithSharedBus(TMainBoard* pBoard, std::span<const TComponentRow> Rows, const void* Record,
+                                uint8_t IOStandard, std::size_t Before, const std::string& SharedName,
+                                BoardPinTable SharedPins);
+
+// The master connector Name of one expansion connector, added only when Card
+// is not 0: described "<Name> connect to <card>", of Type and ConnectorId,
+// with the positions of Header (FPGA locations of positions 1 to
+// PositionCount, "-" for an empty one) and the board's Fixed positions.
+void AddCardMaster(TMainBoard* pBoard, uint8_t Card, const char* Name, uint8_t Type, int ConnectorId,
+                   int PositionCount, const char* Header, std::span<const FixedPosition> Fixed = {});
+
+// Row with its controls in the configuration group in the template's
+// arrangement below its bold title at Top: the combo box under the title,
+// the card picture right of it, "Prefix Name:" and the prefix edit below.
+TSlotRow SlotControlsAt(TSlotRow Row, int Top);
+
+// The frame a page draws around a part that lies at Part in the picture, the
+// picture being placed at (PictureLeft, PictureTop) of the board panel: the
+// place PartUnderFrame gives back as Part.
+constexpr TPlace FrameOverPart(int PictureLeft, int PictureTop, TPlace Part)
+{
+    return TPlace{Part.Left + PictureLeft - 4, Part.Top + PictureTop - 4, Part.Width + 8, Part.Height + 8};
+}
+
+// The rows from the one keyed First to the one keyed Last, both included, for
+// a definition that adds some groups of its own between its rows' groups. A
+// key that is not there, or Last before First, fails a consistency check.
+std::span<const TComponentRow> RowsFromTo(std::span<const TComponentRow> Rows, const char* First, const char* Last);
+
+// Whether the cards of a pair of 40-pin headers can be generated: an 80-pin
+// card on either header is on the other one too (what the pages' coupling of
+// the two headers keeps; a record from a file may not).
+bool GpioPairConsistent(const uint8_t (&Cards)[2]);

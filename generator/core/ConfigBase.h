@@ -57,7 +57,12 @@ void Terminate(Field& Text)
 template <class T>
 void TerminateTexts(T& Config)
 {
-    Terminate(Config.szProjectName);
+    // A record of several configurations (one per FPGA) keeps its texts in them.
+    if constexpr (requires { Config.F[0]; })
+        for (auto& Element : Config.F)
+            TerminateTexts(Element);
+    if constexpr (requires { Config.szProjectName; })
+        Terminate(Config.szProjectName);
     if constexpr (requires { Config.szGpioPrefixName; })
         Terminate(Config.szGpioPrefixName);
     if constexpr (requires { Config.szHSMCPrefixName; })

@@ -17,10 +17,6 @@
 
 namespace {
 
-// Settings of the external clock devices, by row.
-const char* const kPllName[13] = {"Unchange", "Disable", "62.5", "75",    "100",   "125", "150",
-                                  "156.25",   "187.5",   "200",  "250",   "312.5", "625"};
-
 // The block of boards 8 and 12: their pages store one row per device.
 std::string ExtPllText(const int8_t (&PllRows)[3], const char* Reset, const char* Clock,
                        const char* Device2, const char* Device3, const char* Sclk, const char* Sdat)
@@ -29,7 +25,7 @@ std::string ExtPllText(const int8_t (&PllRows)[3], const char* Reset, const char
     Block.Heading = "//  External PLL Configuration ==========================\r\n";
     for (int i = 0; i < 3; i++) {
         Block.Rows[i] = ExtPllRow(PllRows[i]);
-        Block.Comments[i] = Format("%s MHZ", kPllName[Block.Rows[i]]);
+        Block.Comments[i] = Format("%s MHZ", ExtPllRowNames()[static_cast<std::size_t>(Block.Rows[i])]);
     }
     Block.Reset = Reset;
     Block.Clock = Clock;

@@ -63,6 +63,13 @@ int Cdcm61004Row(const TMainBoard& Board)
 
 int ExtPllRow(int Row) { return Row < 0 || Row > 12 ? 0 : Row; }
 
+std::span<const char* const> ExtPllRowNames()
+{
+    static const char* const kNames[13] = {"Unchange", "Disable", "62.5", "75",  "100",   "125", "150",
+                                           "156.25",   "187.5",   "200",  "250", "312.5", "625"};
+    return kNames;
+}
+
 std::string ExtPllBlockText(const TExtPllBlock& Block)
 {
     const std::string Rule = "//=======================================================\r\n";

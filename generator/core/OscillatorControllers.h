@@ -4,6 +4,7 @@
 // for. The structural code of the top-level module and the export of the
 // controller modules both decide from these, so that every instance finds its
 // module in the project.
+#include <span>
 #include <string>
 
 class TMainBoard;
@@ -43,3 +44,8 @@ std::string ExtPllBlockText(const TExtPllBlock& Block);
 // A setting row as the tables take it: a row outside 0 .. 12 (a record from
 // elsewhere) counts as 0, "leave the device unchanged".
 int ExtPllRow(int Row);
+
+// The names of the 13 setting rows of the external PLL ("Unchange",
+// "Disable", then the frequencies "62.5" to "625" MHz): the comments of the
+// settings in the top-level module and the rows of the pages' PLL choices.
+std::span<const char* const> ExtPllRowNames();

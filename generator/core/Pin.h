@@ -24,15 +24,18 @@ enum PIN_DIRECTION : uint8_t {
 enum IO_STANDARD_ID : uint8_t {
     IO_STD_1V5 = 0,                 // "1.5 V"
     IO_STD_1V8 = 3,                 // "1.8 V"
+    IO_STD_HSTL18_I = 4,            // "1.8-V HSTL Class I"
     IO_STD_2V5 = 6,                 // "2.5 V"
     IO_STD_3V3_LVTTL = 8,           // "3.3-V LVTTL", the default of a new pin
     IO_STD_DIFF_SSTL15_I = 11,      // "Differential 1.5-V SSTL Class I"
+    IO_STD_DIFF_HSTL18_I = 13,      // "Differential 1.8-V HSTL Class I"
     IO_STD_DIFF_SSTL18_I = 15,      // "Differential 1.8-V SSTL Class I"
     IO_STD_LVDS = 20,               // "LVDS"
     IO_STD_SSTL15_I = 27,           // "SSTL-15 Class I"
     IO_STD_SSTL18_I = 29,           // "SSTL-18 Class I"
     IO_STD_PCML_1V4 = 33,           // "1.4-V PCML"
     IO_STD_PCML_1V5 = 34,           // "1.5-V PCML"
+    IO_STD_HCSL = 35,               // "HCSL"
     IO_STD_PCIX_3V0 = 37,           // "3.0-V PCI-X"
     IO_STD_COUNT = 49,              // codes 0 .. 48 have a name
     IO_STD_SLOT = 50,               // placeholder position, no name

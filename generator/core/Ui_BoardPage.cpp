@@ -70,6 +70,29 @@ void PrepareSettingsDialog(TOpenDialog* Dialog, const std::string& Folder)
 bool IsSpanningCard(uint8_t Card) { return Card != 0 && BoardConnectorType(Card) == CONNECTOR_GPIO80; }
 }  // namespace
 
+void ShowPageImages(TImage* VendorLogo, TImage* MakerLogo, TImage* Board, const std::string& BoardPicture)
+{
+    RegisterLogoPictures();
+    for (TImage* image : {VendorLogo, MakerLogo, Board}) {
+        image->SetAutoSize(true);
+        image->SetTransparent(true);
+    }
+    VendorLogo->Picture()->Bitmap()->LoadFromResourceName("VENDOR_LOGO_BITMAP");
+    MakerLogo->Picture()->Bitmap()->LoadFromResourceName("NORVALE_LOGO_BITMAP");
+    Board->Picture()->Bitmap()->LoadFromResourceName(BoardPicture);
+}
+
+TBoardPageSettings OlderPageSettings(const std::string& BoardWord)
+{
+    TBoardPageSettings settings;
+    settings.BoardFolder = BoardWord;
+    settings.DefaultProjectName = BoardWord;
+    settings.LightGrey = false;
+    settings.Save = TSavePolicy::InDestructor;
+    settings.SuccessBox = false;
+    return settings;
+}
+
 TBoardPage::TBoardPage(TComponent* Owner) : TForm(Owner)
 {
     OpenDialog = &m_OpenDialog;
@@ -86,10 +109,10 @@ const TFont kPageFont{"MS Sans Serif", -16};
 const TFont kTitleFont{"MS Sans Serif", -24, fsBold};
 const TFont kSlotTitleFont{"MS Sans Serif", -16, fsBold};
 
-void DrawAsFrame(TShape* Frame)
+void DrawAsFrame(TShape* Frame, int Pen, bool Dotted = false)
 {
     Frame->SetBrush(TBrush{clWhite, bsClear});
-    Frame->SetPen(TPen{clYellow, 3, psSolid});
+    Frame->SetPen(Dotted ? TPen{clYellow, Pen, psDot} : TPen{clYellow, Pen, psSolid});
 }
 
 std::string Named(const char* Kind, const char* Key, std::size_t Index = 0)
@@ -110,8 +133,10 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
     const TBoardPicture& picture = *Layout.Picture;
     const TPlace& panel = Layout.Panel;
     BuildComponents({
-        TComponentDesc(ImageAltera, "ImageAltera", 10, 7, 103, 50),
-        TComponentDesc(ImageNorvale, "ImageNorvale", 120, 11, 93, 46),
+        TComponentDesc(ImageAltera, "ImageAltera", Layout.VendorLogo.Left, Layout.VendorLogo.Top,
+                       Layout.VendorLogo.Width, Layout.VendorLogo.Height),
+        TComponentDesc(ImageNorvale, "ImageNorvale", Layout.MakerLogo.Left, Layout.MakerLogo.Top,
+                       Layout.MakerLogo.Width, Layout.MakerLogo.Height),
         TComponentDesc(Panel1, "Panel1", panel.Left, panel.Top, panel.Width, panel.Height),
         TComponentDesc(LabelBoardName, "LabelBoardName", 8, 8, panel.Width - 16, 29)
             .Parent("Panel1").Caption(Layout.BoardTitle).Font(kTitleFont),
@@ -122,16 +147,29 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
     // The frames lie over the picture: components first, then the slots.
     m_Flags.clear();
     for (const TComponentRow& row : Components) {
-        TFlagBinding flag{nullptr, row.Flag, row.Default, {}};
+        TFlagBinding flag{nullptr, row.Flag, row.Default, {}, row.Module};
         for (std::size_t i = 0; i < row.Frames.size(); ++i) {
             const TPlace& f = row.Frames[i];
             TShape* frame = nullptr;
             BuildComponents({TComponentDesc(frame, Named("Shape", row.Key, i).c_str(), f.Left, f.Top, f.Width,
                                             f.Height).Parent("Panel1")});
-            DrawAsFrame(frame);
+            DrawAsFrame(frame, row.DottedFrames ? 1 : Layout.FramePen, row.DottedFrames);
+            flag.Frames.push_back(frame);
+        }
+        for (const TNamedFrame& named : row.NamedFrames) {
+            const TPlace& f = named.Place;
+            TShape* frame = nullptr;
+            BuildComponents({TComponentDesc(frame, named.Name, f.Left, f.Top, f.Width, f.Height).Parent("Panel1")});
+            DrawAsFrame(frame, row.DottedFrames ? 1 : Layout.FramePen, row.DottedFrames);
             flag.Frames.push_back(frame);
         }
         m_Flags.push_back(flag);
+    }
+    for (const TMarkRow& mark : picture.Marks) {
+        const TPlace& f = mark.Place;
+        TShape* outline = nullptr;
+        BuildComponents({TComponentDesc(outline, mark.Name, f.Left, f.Top, f.Width, f.Height).Parent("Panel1")});
+        DrawAsFrame(outline, mark.Pen, true);
     }
     std::vector<TShape*> slotFrames;
     for (const TSlotRow& row : Slots) {
@@ -139,23 +177,25 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
         if (row.Frame.Width > 0) {
             BuildComponents({TComponentDesc(frame, Named("Shape", row.Key).c_str(), row.Frame.Left, row.Frame.Top,
                                             row.Frame.Width, row.Frame.Height).Parent("Panel1")});
-            DrawAsFrame(frame);
+            DrawAsFrame(frame, Layout.FramePen);
         }
         slotFrames.push_back(frame);
     }
 
-    const int buttons = Layout.ButtonsTop;
+    const int buttons = Layout.ButtonsTop, left = Layout.ButtonsLeft, width = Layout.ButtonWidth;
     const TPlace& group = Layout.Group;
+    m_DefaultSettingPlace = Layout.DefaultSetting;
     BuildComponents({
-        TComponentDesc(ButtonSave, "ButtonSave", 16, buttons, 190, 35)
+        TComponentDesc(ButtonSave, "ButtonSave", left, buttons, width, 35)
             .Caption("Save Setting").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonSaveClick)),
-        TComponentDesc(ButtonLoad, "ButtonLoad", 16, buttons + 48, 190, 35)
+        TComponentDesc(ButtonLoad, "ButtonLoad", left, buttons + 48, width, 35)
             .Caption("Load Setting").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonLoadClick)),
-        TComponentDesc(ButtonGen, "ButtonGen", 224, buttons, 190, 35)
+        TComponentDesc(ButtonGen, "ButtonGen", left + width + 18, buttons, width, 35)
             .Caption("Generate").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonGenClick)),
-        TComponentDesc(ButtonExit, "ButtonExit", 224, buttons + 48, 190, 35)
+        TComponentDesc(ButtonExit, "ButtonExit", left + width + 18, buttons + 48, width, 35)
             .Caption("Exit").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonExitClick)),
-        TComponentDesc(ButtonMainBoardSelect, "ButtonMainBoardSelect", 224, 22, 185, 35)
+        TComponentDesc(ButtonMainBoardSelect, "ButtonMainBoardSelect", Layout.ChangeBoard.Left, Layout.ChangeBoard.Top,
+                       Layout.ChangeBoard.Width, Layout.ChangeBoard.Height)
             .Caption("Change Main Board").Cursor(crHandPoint).OnClick(Event(&TBoardPage::ButtonMainBoardSelectClick)),
         TComponentDesc(GroupBox1, "GroupBox1", group.Left, group.Top, group.Width, group.Height)
             .Caption("System Configuration"),
@@ -174,7 +214,7 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
     for (std::size_t i : order) {
         const TComponentRow& row = Components[i];
         BuildComponents({TComponentDesc(m_Flags[i].Box, Named("CheckBox", row.Key).c_str(), row.BoxLeft, row.BoxTop,
-                                        160, 17)
+                                        Layout.BoxWidth, 17)
                              .Parent("GroupBox1").Caption(row.Caption).Cursor(crHandPoint)
                              .OnClick(Event(&TBoardPage::CheckBoxClick))});
     }
@@ -187,16 +227,17 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
         TLabel* prefixLabel = nullptr;
         BuildComponents({
             TComponentDesc(title, row.TitleName, row.TitleLeft, row.TitleTop)
-                .Parent("GroupBox1").Caption(row.Title).Font(kSlotTitleFont),
+                .Parent(row.Parent).Caption(row.Title).Font(kSlotTitleFont),
             TComponentDesc(slot.Combo, Named("ComboBox", row.Key).c_str(), row.ComboLeft, row.ComboTop,
-                           row.ComboWidth).Parent("GroupBox1").Cursor(crHandPoint)
+                           row.ComboWidth).Parent(row.Parent).Cursor(crHandPoint)
                 .OnClick(Event(&TBoardPage::ComboBoxCardChange)),
-            TComponentDesc(slot.Image, Named("Image", row.Key).c_str(), row.ImageLeft, row.ImageTop, 80, 80)
-                .Parent("GroupBox1"),
+            TComponentDesc(slot.Image, row.ImageName ? row.ImageName : Named("Image", row.Key).c_str(), row.ImageLeft,
+                           row.ImageTop, 80, 80).Parent(row.Parent),
             TComponentDesc(prefixLabel, row.PrefixLabelName, row.PrefixLabelLeft, row.PrefixLabelTop)
-                .Parent("GroupBox1").Caption("Prefix Name:"),
-            TComponentDesc(slot.Prefix, Named("EditPrefix", row.Key).c_str(), row.PrefixEdit.Left, row.PrefixEdit.Top,
-                           row.PrefixEdit.Width, row.PrefixEdit.Height).Parent("GroupBox1")
+                .Parent(row.Parent).Caption("Prefix Name:"),
+            TComponentDesc(slot.Prefix, row.PrefixEditName ? row.PrefixEditName : Named("EditPrefix", row.Key).c_str(),
+                           row.PrefixEdit.Left, row.PrefixEdit.Top, row.PrefixEdit.Width, row.PrefixEdit.Height)
+                .Parent(row.Parent)
                 .OnChange(Event(&TBoardPage::EditPrefixChange)),
         });
         slot.Image->SetTransparent(true);
@@ -209,7 +250,8 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
         if (row.LabelName) {
             TLabel* label = nullptr;
             BuildComponents({TComponentDesc(label, row.LabelName, row.LabelLeft, row.LabelTop)
-                                 .Parent(row.Parent).Caption(row.Label)});
+                                 .Parent(row.Parent).Caption(row.Label)
+                                 .Font(row.BoldLabel ? kSlotTitleFont : kPageFont)});
         }
         BuildComponents({TComponentDesc(field.Combo, Named("ComboBox", row.Key).c_str(), row.Combo.Left,
                                         row.Combo.Top, row.Combo.Width, row.Combo.Height)
@@ -218,28 +260,42 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
             field.Combo->Items()->Add(item);
         field.Combo->SetDropDownCount(static_cast<int>(row.Items.size()));
         field.Combo->SetItemIndex(row.Default);
+        if (row.RowPictureName) {
+            TImage* image = nullptr;
+            const TPlace& p = row.RowPicturePlace;
+            BuildComponents({TComponentDesc(image, row.RowPictureName, p.Left, p.Top, p.Width, p.Height)
+                                 .Parent(row.RowFrameParent)});
+            image->SetTransparent(true);
+            image->Picture()->Bitmap()->LoadFromResourceName(row.RowPicture);
+        }
+        for (const TRowFrame& f : row.RowFrames) {
+            TShape* frame = nullptr;
+            BuildComponents({TComponentDesc(frame, Named("Shape", f.Key).c_str(), f.Place.Left, f.Place.Top,
+                                            f.Place.Width, f.Place.Height).Parent(row.RowFrameParent)});
+            frame->SetBrush(TBrush{clWhite, bsClear});
+            frame->SetPen(TPen{clLime, 2, psSolid});
+            field.RowFrames.push_back(frame);
+        }
+        for (std::size_t i = 0; row.VoltageOf && i < m_Slots.size(); ++i)
+            if (std::strcmp(m_Slots[i].Row.Key, row.VoltageOf) == 0)
+                field.VoltageSlot = static_cast<int>(i);
         m_Fields.push_back(field);
     }
 
-    for (TImage* image : {ImageAltera, ImageNorvale, ImageBoard}) {
-        image->SetAutoSize(true);
-        image->SetTransparent(true);
-    }
-    ImageAltera->Picture()->Bitmap()->LoadFromResourceName("VENDOR_LOGO_BITMAP");
-    ImageNorvale->Picture()->Bitmap()->LoadFromResourceName("NORVALE_LOGO_BITMAP");
-    ImageBoard->Picture()->Bitmap()->LoadFromResourceName(picture.Resource);
+    ShowPageImages(ImageAltera, ImageNorvale, ImageBoard, picture.Resource);
 }
 
-const TCardList* TBoardPage::CardListFor(const TSlotRow& Row)
+TCardList* TBoardPage::CardListFor(const TSlotRow& Row)
 {
     for (const auto& list : m_CardLists)
         if (list->ConnectorType == Row.ListType && list->AllowTransceiver == Row.AllowTransceiver &&
-            list->Voltage == Row.Voltage)
+            list->Voltage == Row.Voltage && std::ranges::equal(list->Extra, Row.ExtraCards))
             return list.get();
     auto list = std::make_unique<TCardList>();
     list->ConnectorType = Row.ListType;
     list->AllowTransceiver = Row.AllowTransceiver;
     list->Voltage = Row.Voltage;
+    list->Extra = Row.ExtraCards;
     // The first list is the one the page's configuration keeps.
     if (m_CardLists.empty())
         ConfigCardBuffer(list->Count, list->Ids);
@@ -247,8 +303,27 @@ const TCardList* TBoardPage::CardListFor(const TSlotRow& Row)
     return m_CardLists.back().get();
 }
 
+const TCardList* TBoardPage::BuiltCardList(const TSlotRow& Row)
+{
+    TCardList* list = CardListFor(Row);
+    if (!list->Built) {
+        ::BuildCardList(list->Ids, *list->Count, list->ConnectorType, list->AllowTransceiver, list->Voltage);
+        for (uint8_t card : list->Extra)
+            list->Ids[(*list->Count)++] = card;
+    }
+    list->Built = true;
+    return list;
+}
+
 void TBoardPage::Construct()
 {
+    if (m_Settings.DefaultSettingButton && !ButtonDefaultSetting) {
+        const TPlace& place = m_DefaultSettingPlace;
+        BuildComponents({TComponentDesc(ButtonDefaultSetting, "ButtonDefaultSetting", place.Left, place.Top,
+                                        place.Width, place.Height)
+                             .Caption("Default Setting").Cursor(crHandPoint)
+                             .OnClick(Event(&TBoardPage::ButtonDefaultSettingClick))});
+    }
     if (m_Settings.LightGrey)
         SetColor(kPageLightGrey);
     EditProjectName->SetMaxLength(kMaxText);
@@ -289,6 +364,37 @@ void WriteField(uint8_t* Record, const TFieldRow& Row, int Value)
 }
 }  // namespace
 
+int TBoardPage::RecordCard(const uint8_t* Record, std::size_t Slot) const
+{
+    const TSlotRow& row = m_Slots[Slot].Row;
+    if (row.IdBytes == 1)
+        return Record[row.IdOffset];
+    int32_t card;
+    std::memcpy(&card, Record + row.IdOffset, sizeof card);
+    return card;
+}
+
+bool TBoardPage::SlotInUse(const uint8_t* Record, std::size_t Slot) const
+{
+    const TSlotRow& row = m_Slots[Slot].Row;
+    return row.InUseFlag < 0 || (Record[row.InUseFlag] != 0) == (row.InUseValue != 0);
+}
+
+bool TBoardPage::SlotInUse(std::size_t Slot)
+{
+    const TSlotRow& row = m_Slots[Slot].Row;
+    if (row.InUseFlag < 0)
+        return true;
+    for (const TFlagBinding& flag : m_Flags)
+        if (flag.Offset == static_cast<std::size_t>(row.InUseFlag))
+            return flag.Box->Checked() == (row.InUseValue != 0);
+    // An option chosen by a field combo: its row is the flag.
+    for (const TFieldCombo& field : m_Fields)
+        if (field.Row.Offset == static_cast<std::size_t>(row.InUseFlag))
+            return (field.Combo->ItemIndex() != 0) == (row.InUseValue != 0);
+    return true;
+}
+
 void TBoardPage::DefaultRecord(uint8_t* Record, std::size_t Size)
 {
     std::memset(Record, 0, Size);
@@ -301,28 +407,62 @@ void TBoardPage::DefaultRecord(uint8_t* Record, std::size_t Size)
 
 bool TBoardPage::RecordInRange(const uint8_t* Record)
 {
-    for (const TCardSlot& slot : m_Slots) {
-        const uint8_t card = Record[slot.Row.IdOffset];
-        const uint8_t* ids = slot.List->Ids;
-        const uint8_t* end = ids + *slot.List->Count;
-        if (card != 0 && std::find(ids, end, card) == end)
-            return false;
-    }
     for (const TFieldCombo& field : m_Fields) {
         const int value = ReadField(Record, field.Row);
         if (value < 0 || value >= field.Combo->Items()->Count())
             return false;
     }
-    return PageRecordInRange(Record);
+    return SlotCardsInRange(Record) && PageRecordInRange(Record);
+}
+
+bool TBoardPage::SlotCardsInRange(const uint8_t* Record)
+{
+    for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+        // A slot whose cards follow a voltage row offers those of the record's voltage.
+        const TCardList* list = m_Slots[i].List;
+        if (const TVoltageRow* voltage = RecordVoltage(Record, i)) {
+            TSlotRow row = m_Slots[i].Row;
+            row.Voltage = voltage->Voltage;
+            list = BuiltCardList(row);
+        }
+        const int card = RecordCard(Record, i);
+        const uint8_t* ids = list->Ids;
+        const uint8_t* end = ids + *list->Count;
+        if (card != 0 && (card < 0 || card > 255 || std::find(ids, end, card) == end))
+            return false;
+    }
+    return true;
 }
 
 bool TBoardPage::PageRecordInRange(const uint8_t*) { return true; }
+
+bool TBoardPage::FlagsAreBits(const uint8_t* Record) const
+{
+    for (const TFlagBinding& flag : m_Flags)
+        if (Record[flag.Offset] > 1)
+            return false;
+    return true;
+}
 void TBoardPage::FieldChanged(TComboBox*) {}
+void TBoardPage::FlagChanged(TCheckBox*) {}
 
 void TBoardPage::ComboBoxFieldChange(TObject* Sender)
 {
+    for (const TFieldCombo& field : m_Fields)
+        if (field.Combo == Sender)
+            ApplyFieldVoltage(field);
     FieldChanged(static_cast<TComboBox*>(Sender));
+    UpdateCardImages();
     UpdateShapes();
+}
+
+void TBoardPage::ApplyFieldVoltage(const TFieldCombo& Field)
+{
+    const int row = Field.Combo->ItemIndex();
+    if (Field.VoltageSlot < 0 || row < 0 || row >= static_cast<int>(Field.Row.Voltages.size()))
+        return;
+    const TVoltageRow& voltage = Field.Row.Voltages[static_cast<std::size_t>(row)];
+    SetSlotVoltage(static_cast<std::size_t>(Field.VoltageSlot), voltage.Voltage, voltage.IOStandard);
 }
 
 void TBoardPage::FormToRecord(uint8_t* Record)
@@ -333,8 +473,14 @@ void TBoardPage::FormToRecord(uint8_t* Record)
     for (const TFieldCombo& field : m_Fields)
         WriteField(Record, field.Row, field.Combo->ItemIndex());
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-        Record[m_Slots[i].Row.IdOffset] = SlotCard(static_cast<int>(i));
-        WriteText(Record + m_Slots[i].Row.PrefixOffset, m_Slots[i].Prefix->Text());
+        const TSlotRow& row = m_Slots[i].Row;
+        const bool used = SlotInUse(i) || row.KeepsCardOutOfUse;
+        const int32_t card = used ? SlotCard(static_cast<int>(i)) : 0;
+        if (row.IdBytes == 1)
+            Record[row.IdOffset] = static_cast<uint8_t>(card);
+        else
+            std::memcpy(Record + row.IdOffset, &card, sizeof card);
+        WriteText(Record + row.PrefixOffset, used ? m_Slots[i].Prefix->Text() : std::string());
     }
 }
 
@@ -343,11 +489,15 @@ void TBoardPage::RecordToForm(const uint8_t* Record)
     EditProjectName->SetText(ReadText(Record + kProjectNameOffset));
     for (const TFlagBinding& flag : m_Flags)
         flag.Box->SetChecked(Record[flag.Offset] != 0);
-    for (const TFieldCombo& field : m_Fields)
+    for (const TFieldCombo& field : m_Fields) {
         field.Combo->SetItemIndex(ReadField(Record, field.Row));
-    for (const TCardSlot& slot : m_Slots) {
-        // A card the list does not offer leaves the combo on its row.
-        const uint8_t card = Record[slot.Row.IdOffset];
+        ApplyFieldVoltage(field);
+    }
+    for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+        // A card the list does not offer leaves the combo on its row (a slot
+        // out of use holds card 0 in the records the page writes).
+        const TCardSlot& slot = m_Slots[i];
+        const int card = RecordCard(Record, i);
         for (int row = 0; row < *slot.List->Count; ++row) {
             if (slot.List->Ids[row] == card) {
                 slot.Combo->SetItemIndex(row);
@@ -371,8 +521,18 @@ uint8_t TBoardPage::SlotCard(int Slot)
 
 void TBoardPage::AttachSlotCards(TMainBoard* pBoard, const uint8_t* Record)
 {
-    auto card = [&](std::size_t i) { return Record[m_Slots[i].Row.IdOffset]; };
-    auto prefix = [&](std::size_t i) { return reinterpret_cast<const char*>(Record + m_Slots[i].Row.PrefixOffset); };
+    auto card = [&](std::size_t i) {
+        const int id = SlotInUse(Record, i) ? RecordCard(Record, i) : 0;
+        return static_cast<uint8_t>(id > 0 && id < 256 ? id : 0);
+    };
+    auto prefix = [&](std::size_t i) {
+        const TSlotRow& row = m_Slots[i].Row;
+        const char* text = reinterpret_cast<const char*>(Record + row.PrefixOffset);
+        const uint8_t* defaults = row.DefaultPrefixCards;
+        if (!*text && card(i) != 0 && std::find(defaults, defaults + 2, card(i)) != defaults + 2)
+            return row.DefaultPrefix;
+        return text;
+    };
     std::size_t first = 0;
     if (m_Settings.LinkedGpioPair) {
         const uint8_t c0 = card(0), c1 = card(1);
@@ -393,11 +553,33 @@ void TBoardPage::AttachSlotCards(TMainBoard* pBoard, const uint8_t* Record)
             continue;
         switch (row.Kind) {
         case TSlotKind::Gpio: TConfigSteps::AttachGpioBoard(pBoard, card(i), row.MasterId, nullptr, prefix(i)); break;
-        case TSlotKind::Hsmc:
-            TConfigSteps::AttachHsmcBoard(pBoard, card(i), row.MasterId, row.Port, row.IOStandard, prefix(i));
+        case TSlotKind::Hsmc: {
+            // A slot whose cards follow a voltage row builds them with that row's standard.
+            const TVoltageRow* voltage = RecordVoltage(Record, i);
+            TConfigSteps::AttachHsmcBoard(pBoard, card(i), row.MasterId, row.Port,
+                                          voltage ? voltage->IOStandard : row.IOStandard, prefix(i));
             break;
+        }
         case TSlotKind::Kobrenn: TConfigSteps::AttachKobrennBoard(pBoard, card(i), row.MasterId, prefix(i)); break;
         case TSlotKind::Fmc: TConfigSteps::AttachFmcBoard(pBoard, card(i), row.MasterId, prefix(i)); break;
+        }
+    }
+    for (const TFlagBinding& flag : m_Flags) {
+        const TMemoryModule& m = flag.Module;
+        if (!Record[flag.Offset])
+            continue;
+        switch (m.Kind) {
+        case TModuleKind::None: break;
+        case TModuleKind::Ddr2:
+            TConfigSteps::AttachDdr2Sodimm(pBoard, m.MasterId, m.Prefix, m.Differential, m.IOStandard, m.IOStandard2);
+            break;
+        case TModuleKind::Ddr3:
+            TConfigSteps::AttachDdr3Sodimm(pBoard, m.MasterId, m.Prefix, m.Differential, m.IOStandard, m.IOStandard2);
+            break;
+        case TModuleKind::Ddr3LowerCase:
+            TConfigSteps::AttachDdr3SodimmLowerCase(pBoard, m.MasterId, m.Prefix, m.Differential, m.IOStandard,
+                                                    m.IOStandard2);
+            break;
         }
     }
 }
@@ -406,17 +588,50 @@ void TBoardPage::AttachSlotCards(TMainBoard* pBoard, const uint8_t* Record)
 
 void TBoardPage::FillComboBoxes()
 {
-    std::set<const TCardList*> built;
+    // Each list is built afresh, once.
+    for (auto& list : m_CardLists)
+        list->Built = false;
     for (TCardSlot& slot : m_Slots) {
-        const TCardList* list = slot.List;
-        if (built.insert(list).second)
-            ::BuildCardList(list->Ids, *list->Count, list->ConnectorType, list->AllowTransceiver, list->Voltage);
-        slot.Combo->Items()->Clear();
-        for (int row = 0; row < *list->Count; ++row)
-            slot.Combo->Items()->Add(BoardName(list->Ids[row]));
-        slot.Combo->SetItemIndex(0);
-        slot.Combo->SetDropDownCount(*list->Count);
+        slot.List = BuiltCardList(slot.Row);
+        FillSlotCombo(slot);
     }
+}
+
+void TBoardPage::FillSlotCombo(TCardSlot& Slot)
+{
+    const TCardList* list = Slot.List;
+    Slot.Combo->Items()->Clear();
+    for (int row = 0; row < *list->Count; ++row)
+        Slot.Combo->Items()->Add(BoardName(list->Ids[row]));
+    Slot.Combo->SetItemIndex(0);
+    Slot.Combo->SetDropDownCount(*list->Count);
+}
+
+void TBoardPage::SetSlotVoltage(std::size_t Slot, uint8_t Voltage, uint8_t IOStandard)
+{
+    TCardSlot& slot = m_Slots[Slot];
+    slot.Row.Voltage = Voltage;
+    slot.Row.IOStandard = IOStandard;
+    slot.List = BuiltCardList(slot.Row);
+    FillSlotCombo(slot);
+}
+
+const TFieldCombo* TBoardPage::VoltageFieldOf(std::size_t Slot) const
+{
+    for (const TFieldCombo& field : m_Fields)
+        if (field.VoltageSlot == static_cast<int>(Slot))
+            return &field;
+    return nullptr;
+}
+
+const TVoltageRow* TBoardPage::RecordVoltage(const uint8_t* Record, std::size_t Slot) const
+{
+    const TFieldCombo* field = VoltageFieldOf(Slot);
+    if (!field)
+        return nullptr;
+    const int row = ReadField(Record, field->Row);
+    const std::vector<TVoltageRow>& voltages = field->Row.Voltages;
+    return row >= 0 && row < static_cast<int>(voltages.size()) ? &voltages[static_cast<std::size_t>(row)] : nullptr;
 }
 
 void TBoardPage::UpdateShapes()
@@ -424,9 +639,12 @@ void TBoardPage::UpdateShapes()
     for (const TFlagBinding& flag : m_Flags)
         for (TShape* frame : flag.Frames)
             frame->SetVisible(flag.Box->Checked());
-    for (const TCardSlot& slot : m_Slots)
-        if (slot.Frame)
-            slot.Frame->SetVisible(slot.Combo->ItemIndex() != 0);
+    for (std::size_t i = 0; i < m_Slots.size(); ++i)
+        if (m_Slots[i].Frame)
+            m_Slots[i].Frame->SetVisible(m_Slots[i].Combo->ItemIndex() != 0 && SlotInUse(i));
+    for (const TFieldCombo& field : m_Fields)
+        for (std::size_t row = 0; row < field.RowFrames.size(); ++row)
+            field.RowFrames[row]->SetVisible(static_cast<int>(row) == field.Combo->ItemIndex());
     UpdatePageShapes();
 }
 
@@ -436,29 +654,41 @@ void TBoardPage::UpdateCardImages()
         return;
     for (std::size_t i = 0; i < m_Slots.size(); ++i)
         if (m_Slots[i].Image)
-            FormMain->ShowDaughterImage(m_Slots[i].Image, SlotCard(static_cast<int>(i)));
+            FormMain->ShowDaughterImage(m_Slots[i].Image, SlotInUse(i) ? SlotCard(static_cast<int>(i)) : 0);
 }
 
 void TBoardPage::LinkGpioCombos(TObject* Sender)
 {
-    if (!m_Settings.LinkedGpioPair)
+    // Only the pair's own combos couple them, and only while the pair is in use.
+    if (!m_Settings.LinkedGpioPair || (Sender != m_Slots[0].Combo && Sender != m_Slots[1].Combo) || !SlotInUse(0))
         return;
-    const int a = Sender == m_Slots[0].Combo ? 0 : 1;
-    const int b = 1 - a;
-    TCardSlot& other = m_Slots[static_cast<std::size_t>(b)];
-    if (IsSpanningCard(SlotCard(a))) {
-        other.Combo->SetItemIndex(m_Slots[static_cast<std::size_t>(a)].Combo->ItemIndex());
-        other.Prefix->SetText(m_Slots[static_cast<std::size_t>(a)].Prefix->Text());
-        other.Combo->SetEnabled(false);
-        other.Prefix->SetEnabled(false);
+    const std::size_t a = Sender == m_Slots[0].Combo ? 0 : 1;
+    const std::size_t b = 1 - a;
+    LinkHeaderPair({m_Slots[a].Combo, m_Slots[a].Prefix}, IsSpanningCard(SlotCard(static_cast<int>(a))),
+                   {m_Slots[b].Combo, m_Slots[b].Prefix}, IsSpanningCard(SlotCard(static_cast<int>(b))));
+}
+
+void LinkHeaderPair(const THeaderControls& Changed, bool ChangedSpans, const THeaderControls& Other, bool OtherSpans)
+{
+    if (ChangedSpans) {
+        Other.Combo->SetItemIndex(Changed.Combo->ItemIndex());
+        Other.Prefix->SetText(Changed.Prefix->Text());
+        Other.Combo->SetEnabled(false);
+        Other.Prefix->SetEnabled(false);
         return;
     }
-    other.Combo->SetEnabled(true);
-    other.Prefix->SetEnabled(true);
-    if (IsSpanningCard(SlotCard(b))) {
-        other.Combo->SetItemIndex(0);
-        other.Prefix->SetText("");
+    Other.Combo->SetEnabled(true);
+    Other.Prefix->SetEnabled(true);
+    if (OtherSpans) {
+        Other.Combo->SetItemIndex(0);
+        Other.Prefix->SetText("");
     }
+}
+
+void FollowHeaderPrefix(const THeaderControls& Changed, bool ChangedSpans, const THeaderControls& Other)
+{
+    if (ChangedSpans && !Other.Prefix->Enabled())
+        Other.Prefix->SetText(Changed.Prefix->Text());
 }
 
 bool TBoardPage::IsDefaultGpioPair()
@@ -474,40 +704,50 @@ bool TBoardPage::ValidateInput(bool ForGenerate)
 {
     std::string message;
     if (CheckProjectName(EditProjectName->Text(), message)) {
-        for (const TCardSlot& slot : m_Slots) {
-            if (!IsPrefix(slot.Prefix->Text())) {
-                message = Format("%s prefix name may contain only letters, digits and underscores.",
-                                 slot.Row.Label);
+        for (std::size_t i = 0; i < m_Slots.size(); ++i)
+            if (SlotInUse(i) && !CheckPrefixText(m_Slots[i].Row.Label, m_Slots[i].Prefix->Text(), message))
                 break;
-            }
-        }
     }
-    // Two connectors of one kind with the same card need different prefixes.
+    // Two connectors of one kind in use with the same card need different
+    // prefixes. The first clash is told; on the pages that say so also in
+    // place of the project name's message.
+    std::string clash;
     const bool defaultPair = m_Settings.NameDefaultPair && IsDefaultGpioPair();
-    for (TPrefixCheck kind : {TPrefixCheck::Gpio, TPrefixCheck::Hsmc}) {
-        if (!message.empty() || (kind == TPrefixCheck::Gpio && defaultPair))
+    for (TPrefixCheck kind : {TPrefixCheck::Gpio, TPrefixCheck::Hsmc, TPrefixCheck::Kobrenn}) {
+        if ((!message.empty() && !m_Settings.PrefixClashOverName) || !clash.empty() ||
+            (kind == TPrefixCheck::Gpio && defaultPair))
             continue;
         std::vector<uint8_t> ids;
         std::vector<std::array<char, kTextField>> prefixes;
+        std::vector<const char*> labels;
         for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-            if (m_Slots[i].Row.Check != kind)
+            if (m_Slots[i].Row.Check != kind || !SlotInUse(i))
                 continue;
             ids.push_back(SlotCard(static_cast<int>(i)));
             std::array<char, kTextField> text{};
             WriteText(reinterpret_cast<uint8_t*>(text.data()), m_Slots[i].Prefix->Text());
             prefixes.push_back(text);
+            labels.push_back(m_Slots[i].Row.Label);
         }
         const auto* texts = reinterpret_cast<const char(*)[kTextField]>(prefixes.data());
         const int count = static_cast<int>(ids.size());
         if (kind == TPrefixCheck::Gpio)
-            CheckGpioPrefixName(count, ids.data(), texts, message);
-        else
-            CheckHsmcPrefixName(count, ids.data(), texts, message);
+            CheckGpioPrefixName(count, ids.data(), texts, clash);
+        else if (kind == TPrefixCheck::Hsmc)
+            CheckHsmcPrefixName(count, ids.data(), texts, clash);
+        for (std::size_t a = 0; kind == TPrefixCheck::Kobrenn && a < ids.size() && clash.empty(); ++a)
+            for (std::size_t b = a + 1; b < ids.size() && clash.empty(); ++b)
+                if (ids[a] != 0 && ids[a] == ids[b] && prefixes[a] == prefixes[b])
+                    clash = Format("%s and %s cannot have the same prefix name when both connect to the same type "
+                                   "of daughter boards.",
+                                   labels[a], labels[b]);
     }
+    if (!clash.empty())
+        message = clash;
     // A card without a pin map cannot be attached: refused before anything
     // is built or written.
     for (std::size_t i = 0; i < m_Slots.size() && message.empty() && ForGenerate; ++i) {
-        const uint8_t card = SlotCard(static_cast<int>(i));
+        const uint8_t card = SlotInUse(i) ? SlotCard(static_cast<int>(i)) : 0;
         if (!CardHasPinMap(card))
             message = Format("The card \"%s\" on %s has no pin map, so no project can be generated with it.",
                              BoardName(card).c_str(), m_Slots[i].Row.Label);
@@ -520,10 +760,25 @@ bool TBoardPage::ValidateInput(bool ForGenerate)
     return false;
 }
 
+bool TBoardPage::CheckPrefixText(const char* Label, const std::string& Text, std::string& Message)
+{
+    if (IsPrefix(Text))
+        return true;
+    Message = Format("%s prefix name may contain only letters, digits and underscores.", Label);
+    return false;
+}
+
 bool TBoardPage::PageChecks(bool, std::string&) { return true; }
 bool TBoardPage::ConfirmBeforeGenerate() { return true; }
 std::string TBoardPage::GenerateWarnings() { return std::string(); }
 void TBoardPage::AfterGenerateNotice() {}
+
+void TBoardPage::ShowVoltageWarning(const std::string& Text)
+{
+    MessageDlg(Text + "\n\nWanring:\nThe hardware could be damaged permanently without proper setting of voltage "
+                      "level.",
+               mtWarning, mbOK);
+}
 void TBoardPage::UpdatePageShapes() {}
 
 // --------------------------------------------------------------- handlers
@@ -584,7 +839,11 @@ void TBoardPage::ButtonMainBoardSelectClick(TObject*)
         PostMessage(FormMain->Handle(), WM_USER + 1, 0, 0);
 }
 
-void TBoardPage::CheckBoxClick(TObject*) { UpdateShapes(); }
+void TBoardPage::CheckBoxClick(TObject* Sender)
+{
+    FlagChanged(dynamic_cast<TCheckBox*>(Sender));
+    UpdateShapes();
+}
 
 void TBoardPage::ComboBoxCardChange(TObject* Sender)
 {
@@ -598,9 +857,9 @@ void TBoardPage::EditPrefixChange(TObject* Sender)
     if (!m_Settings.LinkedGpioPair)
         return;
     for (std::size_t a : {0, 1}) {
-        TCardSlot& other = m_Slots[1 - a];
-        if (Sender == m_Slots[a].Prefix && IsSpanningCard(SlotCard(static_cast<int>(a))) && !other.Prefix->Enabled())
-            other.Prefix->SetText(m_Slots[a].Prefix->Text());
+        if (Sender == m_Slots[a].Prefix)
+            FollowHeaderPrefix({m_Slots[a].Combo, m_Slots[a].Prefix}, IsSpanningCard(SlotCard(static_cast<int>(a))),
+                               {m_Slots[1 - a].Combo, m_Slots[1 - a].Prefix});
     }
 }
 
@@ -608,7 +867,7 @@ void TBoardPage::ButtonGenClick(TObject*)
 {
     if (!ValidateInput(true))
         return;
-    if (!m_Settings.BatchName.empty()) {
+    if (!BatchLoops().empty()) {
         // Only the left Ctrl key counts; either of two readings will do.
         const bool first = GetKeyState(VK_LCONTROL) < 0;
         const bool second = GetKeyState(VK_LCONTROL) < 0;
@@ -641,7 +900,7 @@ void TBoardPage::ButtonGenClick(TObject*)
         MessageDlg(Format("Failed to generate Quartus project: %s.", ExtractFileName(path).c_str()), mtError, mbOK);
         return;
     }
-    const std::string warnings = GenerateWarnings();
+    const std::string warnings = m_Settings.WarningsBox ? GenerateWarnings() : std::string();
     if (!warnings.empty())
         MessageDlg(warnings, mtInformation, mbOK);
     if (m_Settings.SuccessBox)
@@ -670,24 +929,24 @@ void TBoardPage::BatchGenerate()
         kept.push_back({slot.Combo->ItemIndex(), slot.Prefix->Text()});
     const std::string projectName = EditProjectName->Text();
 
-    const TCardSlot& lead = m_Slots[0];
     bool ok = true;
-    for (int row = 1; row < lead.Combo->Items()->Count() && ok; ++row) {
-        const uint8_t card = lead.List->Ids[row];
-        for (const TCardSlot& slot : m_Slots) {
-            slot.Combo->SetItemIndex(row);
-            slot.Prefix->SetText(IsSpanningCard(card) ? std::string() : std::string(slot.Row.BatchPrefix));
+    for (const TBatchLoop& loop : BatchLoops()) {
+        const TCardSlot& walked = m_Slots[loop.Slot];
+        for (int row = loop.FirstRow; row < walked.Combo->Items()->Count() && ok; ++row) {
+            const uint8_t card = walked.List->Ids[row];
+            if (!loop.HeaderPair) {
+                walked.Combo->SetItemIndex(row);
+            } else {
+                for (const TCardSlot& slot : m_Slots) {
+                    slot.Combo->SetItemIndex(row);
+                    if (slot.Row.BatchPrefix)  // null: the prefix the user typed stays
+                        slot.Prefix->SetText(IsSpanningCard(card) ? std::string() : std::string(slot.Row.BatchPrefix));
+                }
+            }
+            ok = GenerateBatchProject(base, Format(loop.Name.c_str(), BoardShortName(card).c_str()), created);
         }
-        const std::string name = Format(m_Settings.BatchName.c_str(), BoardShortName(card).c_str());
-        EditProjectName->SetText(name);
-        const std::string folder = Format("%s%s", base.c_str(), name.c_str());
-        created.Create(folder);
-        const std::string file = Format("%s/%s.qpf", folder.c_str(), name.c_str());
-        ok = BuildAndGenerate(file);
-        // Each failed project is reported before the batch ends.
-        if (!ok)
-            MessageDlg(Format("Failed to generate Quartus project: %s.", ExtractFileName(file).c_str()), mtError,
-                       mbOK);
+        if (!loop.HeaderPair)
+            walked.Combo->SetItemIndex(0);
     }
 
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
@@ -695,4 +954,26 @@ void TBoardPage::BatchGenerate()
         m_Slots[i].Prefix->SetText(kept[i].prefix);
     }
     EditProjectName->SetText(projectName);
+}
+
+bool TBoardPage::GenerateBatchProject(const std::string& Base, const std::string& Name, TCreatedFolders& Created)
+{
+    EditProjectName->SetText(Name);
+    const std::string folder = Format("%s%s", Base.c_str(), Name.c_str());
+    Created.Create(folder);
+    const std::string file = Format("%s/%s.qpf", folder.c_str(), Name.c_str());
+    if (BuildAndGenerate(file))
+        return true;
+    // Each failed project is reported before the batch ends.
+    MessageDlg(Format("Failed to generate Quartus project: %s.", ExtractFileName(file).c_str()), mtError, mbOK);
+    return false;
+}
+
+std::vector<TBatchLoop> TBoardPage::BatchLoops() const
+{
+    std::vector<TBatchLoop> loops;
+    if (!m_Settings.BatchName.empty())
+        loops.push_back({.Slot = 0, .Name = m_Settings.BatchName, .FirstRow = 1, .HeaderPair = true});
+    loops.insert(loops.end(), m_Settings.BatchLoops.begin(), m_Settings.BatchLoops.end());
+    return loops;
 }

@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,6 +49,18 @@ enum class TRecordHeader { BoardIdAndSize, SizeOnly, None };
 
 // The light grey of most pages; the others keep the button-face colour.
 constexpr TColor kPageLightGrey = 0xEDE9EB;
+
+// One loop of the hidden batch: a project per row of a slot's card list from
+// FirstRow on, named by Name with the card's short name. The loop's slot
+// takes each card while the other slots keep theirs and every prefix stays
+// as typed (HeaderPair: every slot takes the card, with its BatchPrefix, as
+// on a GPIO header pair); a failed project ends the batch.
+struct TBatchLoop {
+    std::size_t Slot = 0;
+    std::string Name;
+    int FirstRow = 1;
+    bool HeaderPair = false;
+};
 
 struct TBoardPageSettings {
     std::string BoardFolder;          // folder below CodeGenerated ("TRESSOLIN")
@@ -71,13 +84,40 @@ struct TBoardPageSettings {
     // slot 0's list, named by this format with the card's short name
     // ("TRESSOLIN_GPIO_%s"). Empty: no batch.
     std::string BatchName;
+    // Further loops of the hidden batch (after BatchName's), each over the
+    // card rows of one slot: see TBatchLoop.
+    std::vector<TBatchLoop> BatchLoops = {};
+    // A prefix clash is told even when the project name is empty, in place
+    // of the project name's message (the older pages check so).
+    bool PrefixClashOverName = false;
+    // The page has the Default Setting button (placed by TPageLayout).
+    bool DefaultSettingButton = false;
+    // The page's warnings (GenerateWarnings) are shown after a successful
+    // Generate.
+    bool WarningsBox = true;
 };
+
+// Shows the two logos and the board picture BoardPicture in their images,
+// each sized by its picture and drawn without its bottom-left colour, as
+// every board page shows them.
+void ShowPageImages(TImage* VendorLogo, TImage* MakerLogo, TImage* Board, const std::string& BoardPicture);
+
+// The settings of the older page template (boards 1 to 4, 11 and 50): the
+// button-face colour; "default.cfg" written when the page is destroyed, so
+// whenever the program ends or another board is opened; no success box and
+// no hidden batch after Generate. BoardWord names the board folder below
+// CodeGenerated and is the default project name. A page adds what is its own
+// (the GPIO header pair).
+TBoardPageSettings OlderPageSettings(const std::string& BoardWord);
+// The older template's frames: a yellow pen of 4 pixels (TPageLayout::FramePen).
+constexpr int kOlderPageFramePen = 4;
 
 struct TFlagBinding {
     TCheckBox* Box;
     std::size_t Offset;              // flag byte in the record
     uint8_t Default;                 // 1: ticked in the defaults
     std::vector<TShape*> Frames;     // visible while the box is ticked
+    TMemoryModule Module = {};       // mounted while the box is ticked
 };
 
 // The card list of one connector type, transceiver choice and voltage. The
@@ -91,6 +131,8 @@ struct TCardList {
     uint8_t OwnIds[256] = {};
     int32_t* Count = &OwnCount;
     uint8_t* Ids = OwnIds;
+    bool Built = false;
+    std::span<const uint8_t> Extra;  // appended to what BuildCardList finds
 };
 
 // An expansion connector of the page: its row and its controls.
@@ -98,6 +140,8 @@ struct TCardList {
 struct TFieldCombo {
     TFieldRow Row;
     TComboBox* Combo;
+    std::vector<TShape*> RowFrames = {};
+    int VoltageSlot = -1;            // the slot whose cards follow the row (-1: none)
 };
 
 struct TCardSlot {
@@ -109,6 +153,21 @@ struct TCardSlot {
     const TCardList* List;
 };
 
+// One of two 40-pin headers that can carry one card spanning both: its card
+// combo and its prefix edit.
+struct THeaderControls {
+    TComboBox* Combo;
+    TEdit* Prefix;
+};
+// The coupling of such a pair after the card of Changed changed (Spans:
+// whether a header shows an 80-pin card): a spanning card on Changed is shown
+// on Other too, with Changed's prefix, and Other is locked; otherwise Other is
+// unlocked and loses a spanning card it still shows.
+void LinkHeaderPair(const THeaderControls& Changed, bool ChangedSpans, const THeaderControls& Other, bool OtherSpans);
+// While Changed's spanning card locks Other, Other's prefix follows the
+// prefix typed on Changed (the card is generated with one of the two).
+void FollowHeaderPrefix(const THeaderControls& Changed, bool ChangedSpans, const THeaderControls& Other);
+
 // The template's common controls, by default in the places of the Tressolin
 // page.
 struct TPageLayout {
@@ -119,6 +178,16 @@ struct TPageLayout {
     TPlace Panel{8, 64, 417, 370};
     TPlace Group{432, 9, 353, 516};
     int ButtonsTop = 447;            // Save and Generate; Load and Exit 48 lower
+    // Save and Load at ButtonsLeft, Generate and Exit 18 pixels right of them.
+    int ButtonsLeft = 16, ButtonWidth = 190;
+    // Default Setting, on the pages that have it: below Load Setting.
+    TPlace DefaultSetting{16, ButtonsTop + 96, 190, 35};
+    int FramePen = 3;                // width of the frames' yellow pen
+    int BoxWidth = 160;              // width of the component check boxes
+    // The two logos and Change Main Board, where a page has them elsewhere.
+    TPlace VendorLogo{10, 7, 103, 50};
+    TPlace MakerLogo{120, 11, 93, 46};
+    TPlace ChangeBoard{224, 22, 185, 35};
 };
 
 class TBoardPage : public TForm {
@@ -134,6 +203,7 @@ public:
     TButton* ButtonGen = nullptr;
     TButton* ButtonExit = nullptr;
     TButton* ButtonMainBoardSelect = nullptr;
+    TButton* ButtonDefaultSetting = nullptr;  // only where the settings ask for it
     TGroupBox* GroupBox1 = nullptr;
     TLabel* Label3 = nullptr;
     TEdit* EditProjectName = nullptr;
@@ -173,13 +243,19 @@ public:
     // The change handler of every prefix edit: a header coupled to this one
     // by an 80-pin card shows its prefix.
     void EditPrefixChange(TObject* Sender);
-    // The change handler of the field combos: FieldChanged, then the frames.
+    // The change handler of the field combos: a voltage row's slot offers the
+    // cards of the new row, then FieldChanged, the card pictures and frames.
     void ComboBoxFieldChange(TObject* Sender);
 
     // The card id on the row a slot's combo shows.
     uint8_t SlotCard(int Slot);
+    // Whether a slot is in use with the options the check boxes show (a slot
+    // without an option always is).
+    bool SlotInUse(std::size_t Slot);
     const std::vector<TCardSlot>& Slots() const { return m_Slots; }
     const TBoardPageSettings& Settings() const { return m_Settings; }
+    // The loops of the hidden batch, BatchName's first (none: no batch).
+    std::vector<TBatchLoop> BatchLoops() const;
 
 protected:
     // Creates the template's controls and those of the rows.
@@ -192,9 +268,20 @@ protected:
     void DefaultRecord(uint8_t* Record, std::size_t Size);
     void FormToRecord(uint8_t* Record);
     void RecordToForm(const uint8_t* Record);
-    // Attaches the cards of the slots to their masters, each by its kind (the
-    // GPIO pair as one 80-pin card, the default pair named after the headers).
+    // Attaches the cards of the slots in use to their masters, each by its
+    // kind (the GPIO pair as one 80-pin card, the default pair named after
+    // the headers; a default card without prefix takes the slot's default
+    // prefix), then the memory modules of the ticked components.
     void AttachSlotCards(TMainBoard* pBoard, const uint8_t* Record);
+    // The card id a record holds for a slot, and whether the record's options
+    // leave the slot in use.
+    int RecordCard(const uint8_t* Record, std::size_t Slot) const;
+    bool SlotInUse(const uint8_t* Record, std::size_t Slot) const;
+    // Offers a slot the cards of a voltage class, built with IOStandard: its
+    // combo is filled anew and shows "None" (what a voltage row does).
+    void SetSlotVoltage(std::size_t Slot, uint8_t Voltage, uint8_t IOStandard);
+    // Offers a voltage row's slot the cards of the row the field shows.
+    void ApplyFieldVoltage(const TFieldCombo& Field);
 
     // Record operations of the page's record type (TBoardPageOf).
     virtual void SetDefaultsOfConfig() = 0;
@@ -207,6 +294,11 @@ protected:
     // The card list that Config keeps.
     virtual void ConfigCardBuffer(int32_t*& Count, uint8_t*& Ids) = 0;
 
+    // A prefix can go in front of the card's signal names: word characters
+    // only, at most 127; false, with Message naming the connector Label, when
+    // not (for the prefixes a page keeps outside its slots).
+    static bool CheckPrefixText(const char* Label, const std::string& Text, std::string& Message);
+
     // Hooks of a page.
     virtual bool PageChecks(bool ForGenerate, std::string& Message);
     virtual bool ConfirmBeforeGenerate();
@@ -214,15 +306,25 @@ protected:
     virtual std::string GenerateWarnings();
     // The page's notice after the success box.
     virtual void AfterGenerateNotice();
+    // The warning box of a board whose jumper sets a bank voltage that is not
+    // the default: Text, then that the hardware could be damaged.
+    static void ShowVoltageWarning(const std::string& Text);
     // Frames a page shows besides those of its bindings (end of UpdateShapes).
     virtual void UpdatePageShapes();
     // A field combo's row changed (before the frames are refreshed).
     virtual void FieldChanged(TComboBox* Combo);
+    // A component check box was clicked (before the frames are refreshed).
+    virtual void FlagChanged(TCheckBox* Box);
     // A loaded record is shown only when every field is in range: each card
     // id is 0 or one the slot's list offers, each field combo's value is one
     // of its rows, and the page's own fields pass this hook.
     bool RecordInRange(const uint8_t* Record);
     virtual bool PageRecordInRange(const uint8_t* Record);
+    // Each slot's card id in Record is 0 or one the slot's list offers (for a
+    // record that keeps several sets of cards).
+    bool SlotCardsInRange(const uint8_t* Record);
+    // Every component flag of Record is 0 or 1 (for PageRecordInRange).
+    bool FlagsAreBits(const uint8_t* Record) const;
 
     void SaveDefaultFile();
 
@@ -232,21 +334,32 @@ protected:
     std::vector<TFieldCombo> m_Fields;
 
 private:
-    const TCardList* CardListFor(const TSlotRow& Row);
+    TCardList* CardListFor(const TSlotRow& Row);
+    const TCardList* BuiltCardList(const TSlotRow& Row);
+    void FillSlotCombo(TCardSlot& Slot);
+    // The voltage row of a slot, and the voltage a record gives it (null
+    // when no field chooses the slot's voltage).
+    const TFieldCombo* VoltageFieldOf(std::size_t Slot) const;
+    const TVoltageRow* RecordVoltage(const uint8_t* Record, std::size_t Slot) const;
+    // One project of the batch, below Base; false when it failed (told).
+    bool GenerateBatchProject(const std::string& Base, const std::string& Name, TCreatedFolders& Created);
 
     std::vector<std::unique_ptr<TCardList>> m_CardLists;
     TOpenDialog m_OpenDialog;
     TSaveDialog m_SaveDialog;
+    TPlace m_DefaultSettingPlace;
 };
 
 template <class T>
 class TBoardPageOf : public TBoardPage {
 public:
-    using BoardDefinition = void (*)(TMainBoard* pBoard, const T& Config);
+    // The board definition: a function of the record, or of more that the page
+    // knows (the FPGA a page of several shows).
+    using BoardDefinition = std::function<void(TMainBoard* pBoard, const T& Config)>;
 
     TConfigBase<T> Config;
 
-    TBoardPageOf(TComponent* Owner, BoardDefinition Define) : TBoardPage(Owner), m_Define(Define) {}
+    TBoardPageOf(TComponent* Owner, BoardDefinition Define) : TBoardPage(Owner), m_Define(std::move(Define)) {}
     ~TBoardPageOf() override
     {
         // The controls still exist here (the form deletes them later). Only
@@ -307,9 +420,16 @@ protected:
     void BuildBoard(TMainBoard* pBoard, T* pRecord)
     {
         FormToConfig(pRecord);
-        m_Define(pBoard, *pRecord);
-        AttachCards(pBoard, *pRecord);
+        T Built = *pRecord;
+        PrepareBoardRecord(Built);
+        m_Define(pBoard, Built);
+        AttachCards(pBoard, Built);
     }
+
+    // What the page changes in the record a board is built from, before the
+    // definition reads it (a card the page puts on a connector by itself);
+    // the record the page keeps or saves does not change.
+    virtual void PrepareBoardRecord(T&) {}
 
     // The attach steps; pages with other connectors override it.
     virtual void AttachCards(TMainBoard* pBoard, const T& Record) { AttachSlotCards(pBoard, Bytes(&Record)); }

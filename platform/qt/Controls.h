@@ -67,8 +67,8 @@ public:
     virtual int Top() const;
     virtual int Width() const;
     virtual int Height() const;
-    void SetLeft(int left);
-    void SetTop(int top);
+    virtual void SetLeft(int left);
+    virtual void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
     void SetBounds(int left, int top, int width, int height);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -148,6 +149,55 @@ private:
     TForm* m_form;
 };
 
+// ------------------------------------------------------------ ChildFrameWidget
+
+namespace {
+// The window frame of a bordered form shown inside another form: a raised
+// edge of kFrameEdge pixels and, above the client area, a caption bar of
+// kCaptionBar pixels with the form's caption, as a classic dialog frame.
+constexpr int kFrameEdge = 3;
+constexpr int kCaptionBar = 22;
+
+class ChildFrameWidget : public QWidget {
+public:
+    ChildFrameWidget(QWidget* parent, const TForm* form) : QWidget(parent), m_form(form)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, QColor(212, 208, 200));
+        // A raised edge: light top and left, dark bottom and right.
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+        const QRect caption(kFrameEdge, kFrameEdge, width() - 2 * kFrameEdge, kCaptionBar - 1);
+        QLinearGradient shade(caption.topLeft(), caption.topRight());
+        shade.setColorAt(0, QColor(10, 36, 106));
+        shade.setColorAt(1, QColor(166, 202, 240));
+        p.fillRect(caption, shade);
+        QFont font = ToQFont(TFont{"Tahoma", -11, fsBold});
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(caption.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   QString::fromStdString(m_form->Caption()));
+    }
+
+private:
+    const TForm* m_form;
+};
+}  // namespace
+
 // ---------------------------------------------------------------------- TForm
 
 TForm::TForm(TComponent* owner) : TControl(owner)
@@ -165,10 +215,16 @@ TForm::~TForm()
     g_modalForms.erase(std::remove(g_modalForms.begin(), g_modalForms.end(), this), g_modalForms.end());
     if (Application && Application->m_mainForm == this)
         Application->m_mainForm = nullptr;
+    delete m_childFrame.data();
 }
 
 std::string TForm::Caption() const { return Widget()->windowTitle().toStdString(); }
-void TForm::SetCaption(const std::string& caption) { Widget()->setWindowTitle(QString::fromStdString(caption)); }
+void TForm::SetCaption(const std::string& caption)
+{
+    Widget()->setWindowTitle(QString::fromStdString(caption));
+    if (m_childFrame)
+        m_childFrame->update();
+}
 
 void TForm::SetBorderStyle(TFormBorderStyle style)
 {
@@ -187,8 +243,10 @@ void TForm::ApplyWindowFlags()
     QWidget* w = Widget();
     if (Parent()) {
         w->setWindowFlags(Qt::Widget);
+        PlaceChildFrame(Left(), Top());
         return;
     }
+    PlaceChildFrame(0, 0);
     bool wasVisible = w->isVisible();
     Qt::WindowFlags flags = m_borderStyle == bsDialog ? Qt::Dialog : Qt::Window;
     if (m_borderStyle == bsNone) {
@@ -224,12 +282,59 @@ void TForm::ResizeClient(int width, int height)
     w->resize(width, height);
     if (m_borderStyle != bsSizeable)
         w->setFixedSize(w->size());
+    if (m_childFrame)
+        PlaceChildFrame(Left(), Top());
 }
 
-int TForm::Left() const { return Parent() ? TControl::Left() : Widget()->frameGeometry().x(); }
-int TForm::Top() const { return Parent() ? TControl::Top() : Widget()->frameGeometry().y(); }
-int TForm::Width() const { return Parent() ? TControl::Width() : Widget()->frameGeometry().width(); }
-int TForm::Height() const { return Parent() ? TControl::Height() : Widget()->frameGeometry().height(); }
+void TForm::PlaceChildFrame(int left, int top)
+{
+    QWidget* w = Widget();
+    const bool framed = Parent() && m_borderStyle != bsNone;
+    if (m_childFrame && (!framed || m_childFrame->parentWidget() != Parent()->Widget()))
+        delete m_childFrame.data();
+    if (!framed)
+        return;
+    if (!m_childFrame)
+        m_childFrame = new ChildFrameWidget(Parent()->Widget(), this);
+    m_childFrame->setGeometry(left, top, w->width() + 2 * kFrameEdge, w->height() + kCaptionBar + 2 * kFrameEdge);
+    w->move(left + kFrameEdge, top + kFrameEdge + kCaptionBar);
+    m_childFrame->setVisible(Visible());
+    m_childFrame->stackUnder(w);
+    m_childFrame->update();
+}
+
+int TForm::Left() const
+{
+    return m_childFrame ? m_childFrame->x() : Parent() ? TControl::Left() : Widget()->frameGeometry().x();
+}
+int TForm::Top() const
+{
+    return m_childFrame ? m_childFrame->y() : Parent() ? TControl::Top() : Widget()->frameGeometry().y();
+}
+int TForm::Width() const
+{
+    return m_childFrame ? m_childFrame->width() : Parent() ? TControl::Width() : Widget()->frameGeometry().width();
+}
+int TForm::Height() const
+{
+    return m_childFrame ? m_childFrame->height() : Parent() ? TControl::Height() : Widget()->frameGeometry().height();
+}
+
+void TForm::SetLeft(int left)
+{
+    if (m_childFrame)
+        PlaceChildFrame(left, Top());
+    else
+        TControl::SetLeft(left);
+}
+
+void TForm::SetTop(int top)
+{
+    if (m_childFrame)
+        PlaceChildFrame(Left(), top);
+    else
+        TControl::SetTop(top);
+}
 
 void TForm::SetParent(TControl* parent)
 {
@@ -237,6 +342,7 @@ void TForm::SetParent(TControl* parent)
     TControl::SetParent(parent);
     ApplyWindowFlags();
     Widget()->move(pos);
+    PlaceChildFrame(pos.x(), pos.y());
     if (parent && Visible())
         Widget()->show();
 }
@@ -245,6 +351,8 @@ void TForm::SetVisible(bool visible)
 {
     if (visible && !Parent() && !Widget()->isVisible())
         PlaceOnShow();
+    if (m_childFrame)
+        m_childFrame->setVisible(visible);
     TControl::SetVisible(visible);
     if (visible && !Parent() && QGuiApplication::platformName() != "offscreen") {
         Widget()->raise();

@@ -107,12 +107,17 @@ public:
     void SetClientWidth(int width);
     void SetClientHeight(int height);
     // A top-level form measures its window frame; a form placed in another
-    // form (SetParent) measures as a control.
+    // form (SetParent) measures as a control, together with the window frame
+    // it keeps there when it has a border.
     int Left() const override;
     int Top() const override;
     int Width() const override;
     int Height() const override;
-    // Makes the form a child window of parent (nullptr: a window again).
+    void SetLeft(int left) override;
+    void SetTop(int top) override;
+    // Makes the form a child window of parent (nullptr: a window again). A
+    // form with a border keeps it inside parent: a drawn window frame with
+    // the caption, around the client area.
     void SetParent(TControl* parent) override;
     void SetVisible(bool visible) override;
 
@@ -146,6 +151,9 @@ private:
     friend class FormWidget;
     void ApplyWindowFlags();
     void ResizeClient(int width, int height);
+    // The drawn frame of a bordered child form: made, placed around the
+    // client area at (left, top) of the parent, or removed.
+    void PlaceChildFrame(int left, int top);
     void PlaceOnShow();
     bool UserClose();  // the window's close box; true when the form closed
     void EnterPressed();
@@ -155,6 +163,7 @@ private:
     TPosition m_position = poDesigned;
     int m_modalResult = 0;
     class QEventLoop* m_modalLoop = nullptr;
+    QPointer<QWidget> m_childFrame;
 };
 
 // The innermost form running ShowModal, or nullptr.

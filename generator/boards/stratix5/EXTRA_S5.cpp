@@ -2,8 +2,7 @@
 // code of boards 15, 16 and 18.
 #include "generator/boards/stratix5/EXTRA_S5.h"
 
-#include <charconv>
-
+#include "generator/boards/stratix5/S5Groups.h"
 #include "generator/core/MainBoard.h"
 #include "generator/core/OscillatorControllers.h"
 #include "platform/base/Assert.h"
@@ -27,15 +26,6 @@ const char* const kCdcmSelection[11] = {
 const char* const kSi570Mode[8] = {"", "3'b000", "3'b001", "3'b010", "3'b011", "3'b100", "3'b101", "3'b110"};
 
 const char* const kRule = "//=======================================================\r\n";
-
-// A frequency with Digits decimals and a decimal point whatever the user's
-// locale (printf would write the locale's decimal comma).
-std::string FixedText(double Value, int Digits)
-{
-    char Buffer[32];
-    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed, Digits);
-    return std::string(Buffer, Result.ptr);
-}
 
 }  // namespace
 
@@ -67,7 +57,7 @@ std::string AppendCdcm61004Config(uint8_t Row)
     std::string Text = "\r\n\r\n";
     Text += kRule;
     Text += Format("//  Configure CDCM61004 as %s MHz ====================\r\n",
-                   FixedText(Cdcm61004Frequency(static_cast<char>(Row)), 2).c_str());
+                   FrequencyText(Cdcm61004Frequency(static_cast<char>(Row)), 2).c_str());
     Text += kRule;
     Text += "wire [3:0] desired_freq;\r\n"
             "\r\n";
@@ -98,7 +88,7 @@ std::string AppendSi570Config(uint8_t Row, const std::string& ResetName)
     std::string Text = "\r\n\r\n";
     Text += kRule;
     Text += Format("//  Configure SI570 as %s MHz =====================\r\n",
-                   FixedText(Si570Frequency(static_cast<char>(Row)), 4).c_str());
+                   FrequencyText(Si570Frequency(static_cast<char>(Row)), 4).c_str());
     Text += kRule;
     Text += "\r\n"
             "si570_controller si570_controller_inst(\r\n"

@@ -23,6 +23,7 @@ struct Part {
     int x, y, w, h;
     const char* label = "";
     int count = 0;  // LEDs, digits, switches, keys, pins
+    bool on = false;  // DIP switches: levers up
 };
 
 struct Board {
@@ -31,6 +32,8 @@ struct Board {
     QSize size;  // picture size
     QRect outline;  // the board's edge within the picture
     std::vector<Part> parts;
+    bool closeUp = false;  // a piece of a board: no mounting holes, no title
+    QRect titlePlace;  // empty: along the bottom edge, in the right corner
 };
 
 const QColor kCopper(214, 178, 92);
@@ -227,10 +230,50 @@ void DrawPart(QPainter& p, const Part& part)
         p.setBrush(QColor(80, 80, 88));
         p.drawEllipse(r.adjusted(3, 3, -3, -3));
         break;
+    case Jumper: {
+        // Shunt positions of two pins each, side by side along the longer edge.
+        const int count = std::max(part.count, 1);
+        const int step = (vertical ? r.height() : r.width()) / count;
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(kHeader);
+        p.drawRect(r);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kCopper);
+        for (int i = 0; i < count; ++i) {
+            const QRect cell = vertical ? QRect(r.left(), r.top() + i * step, r.width(), step)
+                                        : QRect(r.left() + i * step, r.top(), step, r.height());
+            const int pin = std::max(std::min(cell.width(), cell.height()) / 4, 2);
+            const QPoint c = cell.center();
+            const QPoint across = vertical ? QPoint(cell.width() / 4, 0) : QPoint(0, cell.height() / 4);
+            for (const QPoint& at : {c - across, c + across})
+                p.drawRect(at.x() - pin / 2, at.y() - pin / 2, pin, pin);
+        }
+        break;
+    }
+    case DipSwitch: {
+        // A red body with a white slide per switch, the slide up when on.
+        const int count = std::max(part.count, 1);
+        const int step = r.width() / count;
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(200, 40, 40));
+        p.drawRect(r);
+        for (int i = 0; i < count; ++i) {
+            const QRect slot(r.left() + i * step + step / 4, r.top() + 3, std::max(step / 2, 3), r.height() - 6);
+            p.setBrush(QColor(60, 20, 20));
+            p.drawRect(slot);
+            p.setBrush(Qt::white);
+            const int h = slot.height() / 2;
+            p.drawRect(slot.left(), part.on ? slot.top() : slot.bottom() - h, slot.width(), h);
+        }
+        break;
+    }
+    case Silk:
+        DrawLabel(p, r, part.label);
+        break;
     case None:
         break;
     }
-    if (part.kind != Fpga && part.kind != Chip && part.kind != Sodimm && *part.label) {
+    if (part.kind != Fpga && part.kind != Chip && part.kind != Sodimm && part.kind != Silk && *part.label) {
         QRect text = vertical ? QRect(r.left() - 30, r.bottom() + 1, r.width() + 60, 11)
                               : QRect(r.left(), r.bottom() + 1, r.width(), 11);
         DrawLabel(p, text, part.label);
@@ -247,22 +290,28 @@ QImage DrawBoard(const Board& board)
     p.setPen(QPen(board.mask.darker(160), 2));
     p.setBrush(board.mask);
     p.drawRoundedRect(board.outline, 8, 8);
-    // Mounting holes.
-    p.setPen(QPen(kCopper, 2));
-    p.setBrush(Qt::white);
     const QRect& o = board.outline;
-    for (QPoint c : {QPoint(o.left() + 9, o.top() + 9), QPoint(o.right() - 9, o.top() + 9),
-                     QPoint(o.left() + 9, o.bottom() - 9), QPoint(o.right() - 9, o.bottom() - 9)})
-        p.drawEllipse(c, 4, 4);
+    if (!board.closeUp) {
+        // Mounting holes.
+        p.setPen(QPen(kCopper, 2));
+        p.setBrush(Qt::white);
+        for (QPoint c : {QPoint(o.left() + 9, o.top() + 9), QPoint(o.right() - 9, o.top() + 9),
+                         QPoint(o.left() + 9, o.bottom() - 9), QPoint(o.right() - 9, o.bottom() - 9)})
+            p.drawEllipse(c, 4, 4);
+    }
     for (const Part& part : board.parts)
         DrawPart(p, part);
+    if (board.closeUp)
+        return image;
     // The board's name on the silkscreen.
     QFont f = p.font();
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);
     p.setPen(kSilk);
-    p.drawText(QRect(o.left() + 18, o.bottom() - 18, o.width() - 36, 14), Qt::AlignRight | Qt::AlignVCenter, board.title);
+    const QRect title = board.titlePlace.isEmpty() ? QRect(o.left() + 18, o.bottom() - 18, o.width() - 36, 14)
+                                                   : board.titlePlace;
+    p.drawText(title, Qt::AlignRight | Qt::AlignVCenter, board.title);
     return image;
 }
 
@@ -438,28 +487,56 @@ void RegisterBoardPictures()
             RegisterPicture(name, NoPicture);
 }
 
+namespace {
+// A picture's frame: title, colour, size and outline.
+Board BoardOf(const TBoardPicture& Picture)
+{
+    Board b;
+    b.title = Picture.Title;
+    b.mask = QColor((Picture.Mask >> 16) & 0xFF, (Picture.Mask >> 8) & 0xFF, Picture.Mask & 0xFF);
+    b.size = QSize(Picture.Width, Picture.Height);
+    b.outline = QRect(Picture.Outline.Left, Picture.Outline.Top, Picture.Outline.Width, Picture.Outline.Height);
+    const TPlace& t = Picture.TitlePlace;
+    b.titlePlace = QRect(t.Left, t.Top, t.Width, t.Height);
+    return b;
+}
+}  // namespace
+
 bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TComponentRow> Components,
                           std::span<const TSlotRow> Slots)
 {
     return RegisterPicture(Picture.Resource, [&Picture, Components, Slots] {
-        Board b;
-        b.title = Picture.Title;
-        b.mask = QColor((Picture.Mask >> 16) & 0xFF, (Picture.Mask >> 8) & 0xFF, Picture.Mask & 0xFF);
-        b.size = QSize(Picture.Width, Picture.Height);
-        b.outline = QRect(Picture.Outline.Left, Picture.Outline.Top, Picture.Outline.Width, Picture.Outline.Height);
+        Board b = BoardOf(Picture);
         auto add = [&](const TPlace& place, const TPicturePart& part) {
             if (part.Kind != None)
                 b.parts.push_back({part.Kind, place.Left, place.Top, place.Width, place.Height, part.Label,
-                                   part.Count});
+                                   part.Count, part.On});
         };
-        for (const TComponentRow& row : Components)
+        for (const TComponentRow& row : Components) {
             for (const TPlace& frame : row.Frames)
                 add(PartUnderFrame(Picture, frame), row.Picture);
+            for (const TNamedFrame& frame : row.NamedFrames)
+                add(PartUnderFrame(Picture, frame.Place), frame.Picture);
+        }
+        for (const TMarkRow& mark : Picture.Marks)
+            add(PartUnderFrame(Picture, mark.Place), mark.Picture);
         for (const TSlotRow& slot : Slots)
             if (slot.Frame.Width > 0)
                 add(PartUnderFrame(Picture, slot.Frame), slot.Picture);
         for (const TPlacedPart& part : Picture.Parts)
             add(part.Place, part.Part);
+        return DrawBoard(b);
+    });
+}
+
+bool RegisterCloseUpPicture(const TBoardPicture& Picture)
+{
+    return RegisterPicture(Picture.Resource, [&Picture] {
+        Board b = BoardOf(Picture);
+        b.closeUp = true;
+        for (const TPlacedPart& part : Picture.Parts)
+            b.parts.push_back({part.Part.Kind, part.Place.Left, part.Place.Top, part.Place.Width, part.Place.Height,
+                               part.Part.Label, part.Part.Count, part.Part.On});
         return DrawBoard(b);
     });
 }

@@ -16,3 +16,9 @@ void RegisterBoardPictures();
 // program (a board's static tables).
 bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TComponentRow> Components,
                           std::span<const TSlotRow> Slots);
+
+// Registers Picture.Resource, drawn when first loaded: a close-up of a piece
+// of a board (its outline in the board's colour and Picture.Parts, without
+// mounting holes or title) that a page shows beside the board picture, such
+// as a jumper block or a DIP switch. The picture must outlive the program.
+bool RegisterCloseUpPicture(const TBoardPicture& Picture);

@@ -147,6 +147,34 @@ TEST_F(PageBase, GeneratesFromItsOwnRecordAndShowsOnlyTheWarnings)
     delete page;
 }
 
+// The Default Setting button (below Load Setting) and the warnings box only
+// where the settings ask for them.
+TEST_F(PageBase, DefaultSettingButtonAndWarningsBoxOnlyWhenAsked)
+{
+    auto* page = new TFormPlain(nullptr, settings);
+    EXPECT_EQ(page->ButtonDefaultSetting, nullptr);
+    EXPECT_EQ(page->FindComponent("ButtonDefaultSetting"), nullptr);
+    delete page;
+
+    settings.DefaultSettingButton = true;
+    settings.WarningsBox = false;
+    settings.SuccessBox = false;
+    page = new TFormPlain(nullptr, settings);
+    ASSERT_NE(page->ButtonDefaultSetting, nullptr);
+    EXPECT_EQ(page->ButtonDefaultSetting->Caption(), "Default Setting");
+    EXPECT_EQ(page->ButtonDefaultSetting->Left(), page->ButtonLoad->Left());
+    EXPECT_EQ(page->ButtonDefaultSetting->Top(), page->ButtonLoad->Top() + 48);
+    page->EditProjectName->SetText("CHANGED");
+    page->ButtonDefaultSetting->Click();
+    EXPECT_EQ(page->EditProjectName->Text(), "PLAIN");
+    TFormPlain::warnings = "Check the clock settings.";
+    script.AnswerFile(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN.qpf");
+    page->ButtonGen->Click();
+    EXPECT_TRUE(script.MessageTexts().empty());
+    EXPECT_TRUE(FileExists(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN.v"));
+    delete page;
+}
+
 TEST_F(PageBase, ACardWithoutAPinMapIsRefusedBeforeAnythingIsWritten)
 {
     // A slot offering the connector's cards, card 5 among them.

@@ -35,9 +35,16 @@ namespace {
 struct PageRow {
     // Check boxes the generic round trip leaves alone (boxes not kept in the
     // record, or boxes that lock others).
-    std::set<std::string> KeptBoxes;
+    std::set<std::string> KeptBoxes = {};
+    // A page outside the board page frame: no record, nothing to save or
+    // generate (its own tests cover it).
+    bool OutsideFrame = false;
 };
-const std::map<int, PageRow> kPageRows = {};
+const std::map<int, PageRow> kPageRows = {
+    {MAINBOARD_HESPERAK2, {.OutsideFrame = true}},
+    {MAINBOARD_KRAVENAU, {.OutsideFrame = true}},
+    {MAINBOARD_NEVILOT, {.KeptBoxes = {"CheckBox2", "CheckBoxProgSoc", "CheckBox6"}}},
+};
 
 const PageRow& RowOf(int id)
 {
@@ -166,6 +173,13 @@ protected:
 
 class PageContract : public PageTest, public ::testing::WithParamInterface<int> {
 protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        if (RowOf(GetParam()).OutsideFrame)
+            GTEST_SKIP() << "a page outside the frame";
+    }
+
     // Opens the board's page in the main window, as on a first start: no
     // default.cfg in the program folder. Null when the page is no TBoardPage.
     TBoardPage* Open()
@@ -180,7 +194,7 @@ protected:
 
     // The user changes what every page has: the project name, every other
     // check box that can be clicked (two boxes kept in one byte by mistake
-    // then disagree), and per card slot a prefix and a card.
+    // then disagree), and per card slot shown a prefix and a card.
     void ChangeInputs(TBoardPage* page)
     {
         page->EditProjectName->SetText("CONTRACT_NAME");
@@ -196,10 +210,11 @@ protected:
         }
         const auto& cardSlots = page->Slots();
         for (std::size_t i = 0; i < cardSlots.size(); ++i)
-            cardSlots[i].Prefix->SetText(Format("P%zu_", i));
+            if (cardSlots[i].Prefix->Visible())
+                cardSlots[i].Prefix->SetText(Format("P%zu_", i));
         for (std::size_t i = 0; i < cardSlots.size(); ++i) {
             const std::vector<int> rows = PlainRows(cardSlots[i]);
-            if (rows.empty() || !cardSlots[i].Combo->Enabled())
+            if (rows.empty() || !cardSlots[i].Combo->Enabled() || !cardSlots[i].Combo->Visible())
                 continue;
             cardSlots[i].Combo->SetItemIndex(rows[i % rows.size()]);
             cardSlots[i].Combo->Click();
@@ -307,14 +322,16 @@ TEST_P(PageContract, BatchMakesOneGoodProjectPerOfferedCard)
 {
     TBoardPage* page = Open();
     ASSERT_NE(page, nullptr);
-    const std::string& batchName = page->Settings().BatchName;
-    if (batchName.empty())
+    const std::vector<TBatchLoop> loops = page->BatchLoops();
+    if (loops.empty())
         GTEST_SKIP() << "the page has no batch";
     const auto before = Shown(page);
-    const TCardSlot& lead = page->Slots().at(0);
     std::set<std::string> expected;
-    for (int row = 1; row < *lead.List->Count; ++row)
-        expected.insert(Format(batchName.c_str(), BoardShortName(lead.List->Ids[row]).c_str()));
+    for (const TBatchLoop& loop : loops) {
+        const TCardSlot& walked = page->Slots().at(loop.Slot);
+        for (int row = loop.FirstRow; row < *walked.List->Count; ++row)
+            expected.insert(Format(loop.Name.c_str(), BoardShortName(walked.List->Ids[row]).c_str()));
+    }
 
     SetKeyDown(VK_LCONTROL, true);
     script->AnswerFile(dir + "batch/BATCH.qpf");

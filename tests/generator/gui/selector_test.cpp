@@ -81,9 +81,9 @@ TEST_F(Selector, AllBoardsBuildListsEveryBoardInIdOrderWithItsPicture)
         EXPECT_LE(image.height(), 320);
         pictures.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
     }
-    // Boards 12 and 15 share a picture, 16 and 17 too, and three rows show
-    // the same "no picture" image: 29 rows, 25 different pictures.
-    EXPECT_EQ(pictures.size(), 25u);
+    // Boards 12 and 15 share a picture, 16 and 17 too: 29 rows, 27 different
+    // pictures.
+    EXPECT_EQ(pictures.size(), 27u);
 
     selector.SelectBoardId(100);
     EXPECT_EQ(selector.ListBoxMainBoard->ItemIndex(), 27);

@@ -1,0 +1,32 @@
+#include "generator/boards/cyclone2_4/Ui_pallivan.h"
+
+#include "generator/core/UnitMain.h"
+#include "generator/resources/pictures/BoardPictures.h"
+
+TFormPallivan* FormPallivan = nullptr;
+
+namespace {
+const bool registered = RegisterBoardPage(MAINBOARD_PALLIVAN, [](TComponent* Owner) -> TForm* {
+    return new TFormPallivan(Owner);
+});
+const bool pictured = RegisterBoardPicture(PallivanPicture(), PallivanComponents(), PallivanSlots());
+}  // namespace
+
+TFormPallivan::TFormPallivan(TComponent* Owner) : TBoardPageOf(Owner, BuildPallivanBoard)
+{
+    FormPallivan = this;
+    BuildPage({.Caption = "Pallivan", .BoardTitle = "Pallivan FPGA Board", .Picture = &PallivanPicture(),
+               .ClientWidth = 793, .ClientHeight = 554, .Panel = {8, 80, 417, 361}, .Group = {432, 1, 353, 544},
+               .ButtonsTop = 455, .FramePen = kOlderPageFramePen, .VendorLogo = {10, 15, 103, 50},
+               .MakerLogo = {120, 19, 93, 46}, .ChangeBoard = {232, 30, 185, 35}},
+              PallivanComponents(), PallivanSlots());
+    m_Settings = OlderPageSettings("PALLIVAN");
+    m_Settings.LinkedGpioPair = true;
+    Construct();
+}
+
+TFormPallivan::~TFormPallivan()
+{
+    if (FormPallivan == this)
+        FormPallivan = nullptr;
+}

@@ -1,0 +1,82 @@
+#include "generator/boards/cyclone2_4/Ui_yarnolt.h"
+
+#include <utility>
+
+#include "generator/boards/PageFrame.h"
+#include "generator/boards/cyclone2_4/CONFIG_YARNOLT.h"
+#include "generator/boards/stratix5/S5Groups.h"
+#include "generator/core/UnitMain.h"
+#include "generator/resources/pictures/BoardPictures.h"
+
+TFormYarnolt* FormYarnolt = nullptr;
+
+namespace {
+const bool registered = RegisterBoardPage(MAINBOARD_YARNOLT, [](TComponent* Owner) -> TForm* {
+    return new TFormYarnolt(Owner);
+});
+const bool pictured = RegisterBoardPicture(YarnoltPicture(), YarnoltComponents(), YarnoltSlots());
+
+enum { kGpioSlot, kHsmcSlot };
+
+// The row of Card in a slot's list; Row unchanged when the list lacks it.
+void RowOfCard(const TCardSlot& Slot, uint8_t Card, int& Row)
+{
+    for (int row = 0; row < *Slot.List->Count; ++row) {
+        if (Slot.List->Ids[row] == Card) {
+            Row = row;
+            return;
+        }
+    }
+}
+}  // namespace
+
+TFormYarnolt::TFormYarnolt(TComponent* Owner) : TBoardPageOf(Owner, BuildYarnoltBoard)
+{
+    FormYarnolt = this;
+    BuildPage({.Caption = "Yarnolt", .BoardTitle = "Yarnolt Board", .Picture = &YarnoltPicture(),
+               .ClientHeight = 600, .Group = {432, 9, 353, 582}},
+              YarnoltComponents(), YarnoltSlots());
+    ButtonSave->SetCaption("Save Setting...");
+    ButtonLoad->SetCaption("Load Setting...");
+    ButtonExit->SetDefault(true);
+    m_Settings = FrameSettings(MAINBOARD_YARNOLT);
+    Construct();
+}
+
+TFormYarnolt::~TFormYarnolt()
+{
+    if (FormYarnolt == this)
+        FormYarnolt = nullptr;
+}
+
+// The page's own record shown (at start and after a load): its card rows
+// are remembered and selected from there.
+void TFormYarnolt::ConfigToForm(YARNOLT_CONFIG* pConfig)
+{
+    TBoardPageOf::ConfigToForm(pConfig);
+    if (pConfig != &Config.Config)
+        return;
+    RememberCardSelection();
+    RestoreCardSelection();
+}
+
+void TFormYarnolt::RememberCardSelection()
+{
+    RowOfCard(m_Slots[kGpioSlot], Config.Config.nGpioDaughterId, m_GpioCardRow);
+    RowOfCard(m_Slots[kHsmcSlot], Config.Config.nHSMCDaughterId, m_HSMCCardRow);
+}
+
+void TFormYarnolt::RestoreCardSelection()
+{
+    for (auto [slot, row] : {std::pair(kGpioSlot, m_GpioCardRow), std::pair(kHsmcSlot, m_HSMCCardRow)}) {
+        m_Slots[slot].Combo->SetEnabled(true);
+        m_Slots[slot].Combo->SetItemIndex(row);
+    }
+}
+
+std::string TFormYarnolt::GenerateWarnings()
+{
+    YARNOLT_CONFIG shown = Config.Config;
+    FormToConfig(&shown);
+    return shown.bPCIeHardIP || shown.bPCIeSoftIP ? TransceiverIpWarning("PCIe") : std::string();
+}

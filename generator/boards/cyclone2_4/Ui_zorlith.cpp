@@ -1,0 +1,33 @@
+#include "generator/boards/cyclone2_4/Ui_zorlith.h"
+
+#include "generator/boards/PageFrame.h"
+#include "generator/core/UnitMain.h"
+#include "generator/resources/pictures/BoardPictures.h"
+
+TFormZorlith* FormZorlith = nullptr;
+
+namespace {
+const bool registered = RegisterBoardPage(MAINBOARD_ZORLITH, [](TComponent* Owner) -> TForm* {
+    return new TFormZorlith(Owner);
+});
+const bool pictured = RegisterBoardPicture(ZorlithPicture(), ZorlithComponents(), ZorlithSlots());
+}  // namespace
+
+TFormZorlith::TFormZorlith(TComponent* Owner) : TBoardPageOf(Owner, BuildZorlithBoard)
+{
+    FormZorlith = this;
+    BuildPage({.Caption = "Zorlith", .BoardTitle = "Zorlith FPGA Board", .Picture = &ZorlithPicture(),
+               .ClientHeight = 600, .Group = {432, 9, 353, 582}},
+              ZorlithComponents(), ZorlithSlots());
+    ButtonSave->SetCaption("Save Setting...");
+    ButtonLoad->SetCaption("Load Setting...");
+    ButtonExit->SetDefault(true);
+    m_Settings = FrameSettings(MAINBOARD_ZORLITH);
+    Construct();
+}
+
+TFormZorlith::~TFormZorlith()
+{
+    if (FormZorlith == this)
+        FormZorlith = nullptr;
+}

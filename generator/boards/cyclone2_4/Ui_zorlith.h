@@ -1,0 +1,18 @@
+#pragma once
+// The Zorlith board page (board 13): a 40-pin GPIO header and an HSMC
+// connector; the HSMC default card takes the prefix "HSMC_" when the user
+// gives none. The page has the Default Setting button.
+#include "generator/boards/cyclone2_4/CONFIG_ZORLITH.h"
+#include "generator/core/Ui_BoardPage.h"
+
+class TFormZorlith : public TBoardPageOf<ZORLITH_CONFIG> {
+public:
+    explicit TFormZorlith(TComponent* Owner);
+    ~TFormZorlith() override;
+
+protected:
+    // A loaded record's flags are 0 or 1.
+    bool PageRecordInRange(const uint8_t* Record) override { return FlagsAreBits(Record); }
+};
+
+extern TFormZorlith* FormZorlith;
