@@ -33,6 +33,4 @@ std::span<const TFramePage> FramePages();
 // consistency failure.
 TBoardPageSettings FrameSettings(uint8_t BoardId);
 
-// The warning the pages with a DDR3 SODIMM socket show after a successful
-// Generate with the socket ticked: what the DDR3 controller still needs.
-extern const char* const kDdr3ControllerWarning;
+

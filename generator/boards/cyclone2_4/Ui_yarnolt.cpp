@@ -4,7 +4,7 @@
 
 #include "generator/boards/PageFrame.h"
 #include "generator/boards/cyclone2_4/CONFIG_YARNOLT.h"
-#include "generator/boards/stratix5/S5Groups.h"
+#include "generator/boards/PageWarnings.h"
 #include "generator/core/UnitMain.h"
 #include "generator/resources/pictures/BoardPictures.h"
 

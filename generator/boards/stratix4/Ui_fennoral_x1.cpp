@@ -6,7 +6,7 @@
 #include "generator/boards/PageFrame.h"
 #include "generator/boards/stratix4/CONFIG_FENNORAL_X1.h"
 #include "generator/boards/stratix4/ExternalPllCombos.h"
-#include "generator/boards/stratix5/S5Groups.h"
+#include "generator/boards/PageWarnings.h"
 #include "generator/core/DaughterBoard.h"
 #include "generator/core/UnitMain.h"
 #include "generator/resources/pictures/BoardPictures.h"

@@ -1,6 +1,7 @@
 #include "generator/boards/stratix4/Ui_gilvarra.h"
 
 #include "generator/boards/PageFrame.h"
+#include "generator/boards/PageWarnings.h"
 #include "generator/core/UnitMain.h"
 #include "generator/resources/pictures/BoardPictures.h"
 
@@ -45,5 +46,5 @@ TFormGilvarra::~TFormGilvarra()
 std::string TFormGilvarra::GenerateWarnings()
 {
     const auto* ddr3 = static_cast<TCheckBox*>(FindComponent("CheckBoxDDR3"));
-    return ddr3->Checked() ? kDdr3ControllerWarning : "";
+    return ddr3->Checked() ? MemoryIpWarning("DDR3") : "";
 }

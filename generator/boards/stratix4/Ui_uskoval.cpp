@@ -8,7 +8,7 @@
 #include "generator/boards/PageFrame.h"
 #include "generator/boards/stratix4/CONFIG_USKOVAL.h"
 #include "generator/boards/stratix4/ExternalPllCombos.h"
-#include "generator/boards/stratix5/S5Groups.h"
+#include "generator/boards/PageWarnings.h"
 #include "generator/core/DaughterBoard.h"
 #include "generator/core/UnitMain.h"
 #include "generator/resources/pictures/BoardPictures.h"
@@ -406,7 +406,7 @@ std::string TFormUskoval::GenerateWarnings()
     };
     std::string text;
     if (ticked("DDR3"))
-        text += kDdr3ControllerWarning;
+        text += MemoryIpWarning("DDR3");
     if (ticked("PCIe0") || ticked("PCIe1")) {
         std::string ports = ticked("PCIe0") ? "PCIe0" : "";
         if (ticked("PCIe1"))

@@ -3,6 +3,7 @@
 // on several boards (each board gives its own FPGA locations), the texts of
 // the programmable oscillators' frequency rows, and the warnings their pages
 // show after a successful Generate. Plain C++, no Qt.
+#include "generator/boards/PageWarnings.h"
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -73,8 +74,6 @@ std::vector<const char*> FrequencyRows(std::vector<const char*> Leading, double 
 // Warnings after Generate. The memory-controller block for Memory
 // ("DDR3-SDRAM/QDRII+ SRAM"), ending with a blank line, and the transceiver
 // block for Interfaces ("SATA/PCIe").
-std::string MemoryIpWarning(const std::string& Memory);
-std::string TransceiverIpWarning(const std::string& Interfaces);
 // The names whose flag is set, joined by "/".
 std::string JoinUsed(std::initializer_list<std::pair<bool, const char*>> Names);
 // The memory block of these pages: its memory name is "DDR3-SDRAM" with a

@@ -7,7 +7,7 @@
 #include "generator/boards/cyclone5/HpsBoardPage.h"
 #include "generator/boards/cyclone5/Ui_ambrivel.h"
 #include "generator/core/DaughterBoard.h"
-#include "tests/generator/boards/cyclone5/BoardPageFixture.h"
+#include "tests/support/BoardPageFixture.h"
 
 namespace {
 using AmbrivelPage = BoardPageFixture<TFormAmbrivel>;

@@ -8,7 +8,7 @@
 #include "generator/boards/cyclone5/HpsBoardPage.h"
 #include "generator/boards/cyclone5/Ui_feluvra.h"
 #include "generator/core/DaughterBoard.h"
-#include "tests/generator/boards/cyclone5/BoardPageFixture.h"
+#include "tests/support/BoardPageFixture.h"
 
 namespace {
 using FeluvraPage = BoardPageFixture<TFormFeluvra>;

@@ -9,7 +9,7 @@
 #include "generator/boards/cyclone5/HpsBoardPage.h"
 #include "generator/boards/cyclone5/Ui_onquerel.h"
 #include "generator/core/DaughterBoard.h"
-#include "tests/generator/boards/cyclone5/BoardPageFixture.h"
+#include "tests/support/BoardPageFixture.h"
 
 namespace {
 using OnquerelPage = BoardPageFixture<TFormOnquerel>;

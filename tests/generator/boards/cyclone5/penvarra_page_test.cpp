@@ -9,7 +9,7 @@
 
 #include "generator/boards/cyclone5/Ui_penvarra.h"
 #include "generator/core/DaughterBoard.h"
-#include "tests/generator/boards/cyclone5/BoardPageFixture.h"
+#include "tests/support/BoardPageFixture.h"
 
 namespace {
 using PenvarraPage = BoardPageFixture<TFormPenvarra>;

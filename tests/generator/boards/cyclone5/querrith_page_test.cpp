@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "generator/boards/cyclone5/Ui_querrith.h"
-#include "tests/generator/boards/cyclone5/BoardPageFixture.h"
+#include "tests/support/BoardPageFixture.h"
 
 namespace {
 using QuerrithPage = BoardPageFixture<TFormQuerrith>;

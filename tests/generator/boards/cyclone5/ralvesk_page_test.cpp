@@ -14,7 +14,7 @@
 #include "generator/core/Ui_selector.h"
 #include "platform/base/Format.h"
 #include "platform/qt/Graphics.h"
-#include "tests/generator/boards/cyclone5/BoardPageFixture.h"
+#include "tests/support/BoardPageFixture.h"
 
 namespace {
 using RalveskPage = BoardPageFixture<TFormRalvesk>;

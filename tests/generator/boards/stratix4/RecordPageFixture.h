@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/generator/boards/cyclone5/BoardPageFixture.h"
+#include "tests/support/BoardPageFixture.h"
 
 template <class Page, class Record>
 class RecordPageFixture : public BoardPageFixture<Page> {

@@ -10,7 +10,7 @@
 
 #include "generator/boards/stratix4/Ui_gilvarra.h"
 #include "generator/core/DaughterBoard.h"
-#include "tests/generator/boards/cyclone5/BoardPageFixture.h"
+#include "tests/support/BoardPageFixture.h"
 #include "tests/generator/boards/stratix4/ProjectGoldens.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "generator/boards/stratix4/Ui_nevilot.h"
 #include "generator/core/DaughterBoard.h"
-#include "tests/generator/boards/cyclone5/BoardPageFixture.h"
+#include "tests/support/BoardPageFixture.h"
 #include "tests/generator/boards/stratix4/ProjectGoldens.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// A board page of this family opened in the main window on a first start (no
+// A board page opened in the main window on a first start (no
 // default.cfg), with scripted dialogs and the left Ctrl key up; Generate,
 // Load and card choices as the user makes them, and the projects checked
 // against their golden files and the outside tools.
