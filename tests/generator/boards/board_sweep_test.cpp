@@ -20,29 +20,10 @@
 #include "platform/base/System.h"
 #include "tests/support/GeneratedProjects.h"
 #include "tests/support/MainFormFixture.h"
+#include "tests/support/RegisteredPages.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
-std::vector<int> RegisteredPageIds()
-{
-    std::vector<int> ids;
-    for (int id = 1; id <= 255; ++id)
-        if (IsBoardPageRegistered(static_cast<uint8_t>(id)))
-            ids.push_back(id);
-    return ids;
-}
-
-// Confirms every question (a page may ask before it generates); other boxes
-// answer as the scripted dialogs do.
-class ConfirmingDialogs : public ScriptedDialogs {
-public:
-    int ShowMessage(const MessageRequest& request) override
-    {
-        const int answer = ScriptedDialogs::ShowMessage(request);
-        return (request.buttons & mbYes) ? mrYes : answer;
-    }
-};
-
 class BoardSweep : public GuiTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override

@@ -25,6 +25,7 @@
 #include "platform/base/System.h"
 #include "platform/qt/Forms.h"
 #include "tests/support/MainFormFixture.h"
+#include "tests/support/RegisteredPages.h"
 #include "tests/support/HandBuiltBoards.h"
 #include "tests/support/GeneratedProjects.h"
 #include "tests/support/TestFiles.h"
@@ -51,16 +52,6 @@ const PageRow& RowOf(int id)
     static const PageRow none;
     auto it = kPageRows.find(id);
     return it == kPageRows.end() ? none : it->second;
-}
-
-// Board ids as int, so that test names and messages show them as numbers.
-std::vector<int> RegisteredPageIds()
-{
-    std::vector<int> ids;
-    for (int id = 1; id <= 255; ++id)
-        if (IsBoardPageRegistered(static_cast<uint8_t>(id)))
-            ids.push_back(id);
-    return ids;
 }
 
 // The record operations every page has, reached from outside the page: its

@@ -22,21 +22,13 @@
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
 #include "platform/qt/Forms.h"
+#include "tests/support/RegisteredPages.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-class ConfirmingDialogs : public ScriptedDialogs {
-public:
-    int ShowMessage(const MessageRequest& request) override
-    {
-        const int answer = ScriptedDialogs::ShowMessage(request);
-        return (request.buttons & mbYes) ? mrYes : answer;
-    }
-};
 
 struct Projects {
     int count = 0;
@@ -110,9 +102,7 @@ int main(int argc, char** argv)
     std::printf("%-6s %8s %10s %10s %10s %8s\n", "board", "projects", "generate", "plain", "ratio", "bytes");
     Projects all;
     double allPlain = 0;
-    for (int id = 1; id <= 255; ++id) {
-        if (!IsBoardPageRegistered(static_cast<uint8_t>(id)))
-            continue;
+    for (int id : RegisteredPageIds()) {
         main->DestroyBoardForms();
         DeleteFile(ProgramFolder() + "default.cfg");
         main->OpenBoard(static_cast<uint8_t>(id));
