@@ -1,7 +1,11 @@
-# make run    : install what is missing, build into build/, start Pinwright
-# make test   : the same set-up, then every test
-# make tapdeck: the same set-up, then start Tapdeck against the simulated board
+# make run    : install what is missing, build Pinwright into build/, start it from run/
+# make tapdeck: the same set-up, then start Tapdeck from run/ against the simulated board
+# make test   : the same set-up, build everything, then every test
 BUILD ?= build
+# The programs keep their INI file, default.cfg, system.log and generated
+# projects beside themselves: make run and make tapdeck start copies placed
+# in RUN, which make clean leaves alone.
+RUN ?= run
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -16,14 +20,18 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/bin/Pinwright
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target Pinwright
+	@mkdir -p $(RUN) && cp --remove-destination $(BUILD)/bin/Pinwright $(RUN)/
+	$(RUN)/Pinwright
 
-tapdeck: build
-	@bash scripts/tapdeck-demo.sh $(BUILD)
+tapdeck: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target Tapdeck boardsim
+	@bash scripts/tapdeck-demo.sh $(BUILD) $(RUN)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Only the build folder: what the programs keep in RUN stays.
 clean:
 	rm -rf $(BUILD)

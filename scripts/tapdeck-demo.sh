@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Starts Tapdeck from a build folder against the simulated board, with a
-# stand-in Quartus installation inside the build folder, so that it can be
-# tried on a machine without Quartus.
-#   scripts/tapdeck-demo.sh [build folder]
+# Starts Tapdeck against the simulated board, with a stand-in Quartus
+# installation, so that it can be tried on a machine without Quartus. Tapdeck
+# runs from a copy in the run folder (beside its two libraries and
+# Tapdeck.sof), where it writes system.log and the board keeps its state:
+# cleaning the build folder loses neither.
+#   scripts/tapdeck-demo.sh [build folder] [run folder]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-demo=$build/tapdeck-demo
+mkdir -p "${2:-run}"
+run=$(cd "${2:-run}" && pwd)
+for file in Tapdeck NORVALE_JTAG.DLL NORVALE_DOWNLOAD.DLL Tapdeck.sof; do
+  cp --remove-destination "$build/bin/$file" "$run/"
+done
+demo=$run/tapdeck-demo
 mkdir -p "$demo/quartus/bin"
 # What a Quartus installation leaves in the registry, in both views.
 for view in x32 x64; do
@@ -18,4 +25,4 @@ export NORVALE_REGISTRY=$demo/registry.ini
 export NORVALE_BOARD_SIM=$demo/board.state
 echo "Tapdeck with the simulated board; to press keys, flip switches and more:"
 echo "  NORVALE_BOARD_SIM=$NORVALE_BOARD_SIM $build/bin/boardsim --help"
-exec "$build/bin/Tapdeck"
+exec "$run/Tapdeck"

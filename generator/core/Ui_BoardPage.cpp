@@ -42,10 +42,13 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 bool IsWordCharacter(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
-// A prefix goes in front of identifiers: word characters only (or nothing).
+// A prefix starts the identifiers it goes in front of: a letter or an
+// underscore first, then word characters only (or nothing at all).
 bool IsPrefix(const std::string& Text)
 {
     if (Text.size() > static_cast<std::size_t>(kMaxText))
+        return false;
+    if (!Text.empty() && !IsLetter(Text[0]) && Text[0] != '_')
         return false;
     for (char c : Text)
         if (!IsWordCharacter(c))
@@ -764,7 +767,9 @@ bool TBoardPage::CheckPrefixText(const char* Label, const std::string& Text, std
 {
     if (IsPrefix(Text))
         return true;
-    Message = Format("%s prefix name may contain only letters, digits and underscores.", Label);
+    Message = Format("%s prefix name must start with a letter or underscore and contain only letters, digits and "
+                     "underscores.",
+                     Label);
     return false;
 }
 

@@ -309,6 +309,32 @@ TEST_P(PageContract, DefaultProjectPassesTheTools)
     EXPECT_EQ(ProjectFaults(qpf), "");
 }
 
+TEST_P(PageContract, PrefixesStartWithALetterOrUnderscore)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    // The first slot shown whose prefix can be typed once it has a card.
+    const auto& cardSlots = page->Slots();
+    const auto typed = std::find_if(cardSlots.begin(), cardSlots.end(), [](const TCardSlot& slot) {
+        if (!slot.Combo->Visible() || !slot.Combo->Enabled() || PlainRows(slot).empty())
+            return false;
+        slot.Combo->SetItemIndex(PlainRows(slot).front());
+        slot.Combo->Click();
+        return slot.Prefix->Visible() && slot.Prefix->Enabled();
+    });
+    if (typed == cardSlots.end())
+        GTEST_SKIP() << "no prefix to type on the page";
+    // A prefix starting with a digit would start every port name of the card
+    // with it, which no Verilog tool accepts.
+    typed->Prefix->SetText("1X_");
+    const std::string qpf = GenerateProject(page);
+    EXPECT_EQ(script->MessageTexts(),
+              std::vector<std::string>{Format("%s prefix name must start with a letter or underscore and contain "
+                                              "only letters, digits and underscores.",
+                                              typed->Row.Label)});
+    EXPECT_FALSE(FileExists(qpf));
+}
+
 TEST_P(PageContract, BatchMakesOneGoodProjectPerOfferedCard)
 {
     TBoardPage* page = Open();

@@ -443,9 +443,13 @@ TEST_F(TressolinPage, InputChecksRefuseSaveAndGenerate)
         {"same 40-pin card, no prefixes", "P", 44, 44, "", "",
          "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards."},
         {"prefix with a dash", "P", 0, 13, "", "A-B",
-         "GPIO-1 prefix name may contain only letters, digits and underscores."},
+         "GPIO-1 prefix name must start with a letter or underscore and contain only letters, digits and underscores."},
         {"prefix with a slash", "P", 12, 0, "x/", "",
-         "GPIO-0 prefix name may contain only letters, digits and underscores."},
+         "GPIO-0 prefix name must start with a letter or underscore and contain only letters, digits and underscores."},
+        {"prefix with a leading digit", "P", 12, 0, "1X_", "",
+         "GPIO-0 prefix name must start with a letter or underscore and contain only letters, digits and underscores."},
+        {"prefix that is a digit", "P", 0, 13, "", "9_",
+         "GPIO-1 prefix name must start with a letter or underscore and contain only letters, digits and underscores."},
     };
     TFormTressolin* page = Open();
     for (const auto& c : cases) {
@@ -467,7 +471,7 @@ TEST_F(TressolinPage, InputChecksRefuseSaveAndGenerate)
     // Equal prefixes pass with different cards.
     Pick(ControlOf<TComboBox>(page, "ComboBoxGpio0"), 12);
     Pick(ControlOf<TComboBox>(page, "ComboBoxGpio1"), 13);
-    ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText("");
+    ControlOf<TEdit>(page, "EditPrefixGpio0")->SetText("_1");
     ControlOf<TEdit>(page, "EditPrefixGpio1")->SetText("");
     page->EditProjectName->SetText("_ok_1");
     EXPECT_EQ(Generate(page, "_ok_1").size(), 1u);
@@ -496,7 +500,8 @@ TEST_F(TressolinPage, NamesAreCheckedAsAsciiUnderAnyLocale)
     std::setlocale(LC_CTYPE, saved.c_str());
     ASSERT_EQ(script.Log().size(), 2u);
     EXPECT_EQ(script.Log()[0].text, kBadName);
-    EXPECT_EQ(script.Log()[1].text, "GPIO-0 prefix name may contain only letters, digits and underscores.");
+    EXPECT_EQ(script.Log()[1].text, "GPIO-0 prefix name must start with a letter or underscore and contain only "
+                                    "letters, digits and underscores.");
 }
 
 TEST_F(TressolinPage, GenerateWritesTheProjectAndReportsTheFolder)

@@ -213,8 +213,20 @@ TEST_F(UskovalPage, GpioPrefixesAreChecked)
     });
     Generate("BAD");
     EXPECT_EQ(script->MessageTexts(),
-              (std::vector<std::string>{"GPIO-1 prefix name may contain only letters, digits and underscores."}));
-    EditGpio([](TFormGPIO* d) { d->EditPrefixGpio1->SetText(""); });
+              (std::vector<std::string>{"GPIO-1 prefix name must start with a letter or underscore and contain "
+                                        "only letters, digits and underscores."}));
+    EditGpio([](TFormGPIO* d) {
+        d->EditPrefixGpio0->SetText("9_");
+        d->EditPrefixGpio1->SetText("G1_");
+    });
+    Generate("BAD");
+    EXPECT_EQ(script->MessageTexts(),
+              (std::vector<std::string>{"GPIO-0 prefix name must start with a letter or underscore and contain "
+                                        "only letters, digits and underscores."}));
+    EditGpio([](TFormGPIO* d) {
+        d->EditPrefixGpio0->SetText("");
+        d->EditPrefixGpio1->SetText("");
+    });
     Generate("BAD");
     EXPECT_EQ(script->MessageTexts(), (std::vector<std::string>{"GPIO-0 and GPIO-1 cannot have the same prefix name "
                                                                 "when both connect to the same type of daughter "
