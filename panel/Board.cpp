@@ -14,10 +14,6 @@ const uint32_t kPortReadTimeoutMs = 3000;
 // that never falls idle after this long.
 const uint32_t kDrainBlock = 4096;
 const uint32_t kDrainTimeCapMs = 3000;
-// Open waits for a quiet link in reads of this length, and gives up on a link
-// that keeps bringing bytes after this long (its exchanges then fail).
-const uint32_t kQuietSliceMs = 100;
-const uint32_t kQuietWaitCapMs = 2 * LATE_REPLY_LIMIT_MS;
 }  // namespace
 
 // Late replies
@@ -41,8 +37,9 @@ const uint32_t kQuietWaitCapMs = 2 * LATE_REPLY_LIMIT_MS;
 // the last stray byte dropped). Meanwhile every exchange fails at once
 // without touching the link (the pages report a lost link), and
 // drains what has come, each stray byte starting the quiet time afresh.
-// Opening the link again waits for that quiet time, draining, so that the
-// connect sequence finds the link in step; a new FPGA configuration
+// Opening the link again does not wait: the connect sequence waits for that
+// quiet time first, a look at a time (PollQuiet) so that the window goes on
+// meanwhile, and so finds the link in step; a new FPGA configuration
 // (DesignRestarted) ends it at once, since the old design can answer nothing.
 // Bytes found before a request while the link is in step were asked for by
 // nobody: they put the link out of step as well.
@@ -80,19 +77,22 @@ bool TBoard::Open(std::string& errorText, int jtagIndex)
     if (m_pPort->GetInfo(&info))
         m_portDescription.assign(info.szDescription, ::strnlen(info.szDescription, sizeof info.szDescription));
     m_lastAccess = GetTickCount();
-    if (m_outOfStep)
-        AwaitQuiet();
     return true;
 }
 
-void TBoard::AwaitQuiet()
+bool TBoard::PollQuiet()
 {
-    uint8_t scratch[kDrainBlock];
-    uint32_t start = GetTickCount();
-    while (!InStep() && GetTickCount() - start < kQuietWaitCapMs) {
-        if (m_pPort->Read(scratch, sizeof scratch, kQuietSliceMs) > 0)
-            LoseStep();
-    }
+    if (m_outOfStep)
+        Drain();
+    return InStep();
+}
+
+uint32_t TBoard::QuietTimeLeft()
+{
+    if (InStep())
+        return 0;
+    uint32_t quiet = GetTickCount() - m_quietSince;
+    return quiet < LATE_REPLY_LIMIT_MS ? LATE_REPLY_LIMIT_MS - quiet : 0;
 }
 
 bool TBoard::InStep()

@@ -40,14 +40,20 @@ public:
     TBoard(const TBoard&) = delete;
     TBoard& operator=(const TBoard&) = delete;
 
-    // Opening again after an exchange that was left without its reply waits
-    // (draining) until the link has been quiet for LATE_REPLY_LIMIT_MS.
+    // Opening does not wait for the link to fall quiet: until it is in step
+    // again its exchanges fail without writing. Whoever opens it after an
+    // exchange that was left without its reply waits with PollQuiet.
     bool Open(std::string& errorText, int jtagIndex);
     void Close();
     bool IsOpen() const;
     // False while a reply that an exchange gave up on may still come: every
     // exchange then fails at once without writing its request.
     bool InStep();
+    // One look of the wait for a quiet link: drops what has come (each stray
+    // byte starts the quiet time afresh); true once the link is in step.
+    bool PollQuiet();
+    // How much longer the link must stay quiet (ms); 0 once in step.
+    uint32_t QuietTimeLeft();
     // The FPGA was configured anew: nothing asked of the design before can
     // be answered any more, so the link is in step again.
     void DesignRestarted() { m_outOfStep = false; }
@@ -93,8 +99,6 @@ private:
     bool ReadyForRequest();
     // A reply, or the rest of one, may still come: quiet from now on.
     void LoseStep();
-    // In Open: drains until the link has been quiet long enough.
-    void AwaitQuiet();
 
     TJtagPort* m_pPort = nullptr;
     // Out of step: an exchange ended without its own complete reply, or bytes

@@ -29,6 +29,12 @@ constexpr uint32_t kNameQueryMs = 3000;
 constexpr int kDownloadTimeoutMs = 20000;
 constexpr uint32_t kConnectProgressMs = 5000;
 constexpr uint32_t kDownloadProgressMs = 10000;
+const char* const kWaitingForQuiet = "Waiting for the board to fall quiet...";
+// The wait for a quiet link looks at it this often, and gives up on a link
+// that keeps bringing bytes after this long: the sequence then goes on, its
+// exchanges fail, and the design is downloaded anew.
+constexpr uint32_t kQuietLookMs = 50;
+constexpr uint32_t kQuietWaitCapMs = 2 * LATE_REPLY_LIMIT_MS;
 
 struct TabPlace {
     const char* caption;
@@ -89,6 +95,12 @@ TFormMain::TFormMain(TComponent* Owner) : TCanvasForm(Owner)
     TimerProgress->SetName("TimerProgress");
     TimerProgress->SetEnabled(false);
     TimerProgress->OnTimer = Event(&TFormMain::TimerProgressTimer);
+    TimerQuiet = new TTimer(this);
+    TimerQuiet->SetName("TimerQuiet");
+    TimerQuiet->SetEnabled(false);
+    TimerQuiet->SetInterval(kQuietLookMs);
+    TimerQuiet->OnTimer = Event(&TFormMain::TimerQuietTimer);
+    OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
 
     ImageBackground->Hide();
     LabelConnectStatus->SetAlignment(taCenter);
@@ -127,6 +139,7 @@ TFormMain::~TFormMain()
 {
     TimerRun->SetEnabled(false);
     TimerProgress->SetEnabled(false);
+    TimerQuiet->SetEnabled(false);
     SetInfoSink(nullptr);
     delete m_pBitmaps;
     delete m_pTabButtons;
@@ -370,29 +383,101 @@ void TFormMain::TimerRunTimer(TObject*)
 
 void TFormMain::ButtonConnectClick(TObject*)
 {
+    if (WaitingForQuiet()) {  // Disconnect during the wait
+        EndQuietWait(false);
+        return;
+    }
     EnableButtons(false, TAB_ALL);
     SetScreenCursor(crHourGlass);
     if (m_Board.IsOpen()) {
         DeactivateCurrentPage();
         CloseLink();
-        ButtonConnect->SetCaption("Connect");
-        m_pWindowButtons->SetBitmap(BTN_CONNECT, "CONNECT_BTN");
     } else {
         m_AnimationAllowed = 1;
         if (m_CurrentPage < PAGE_COUNT)
             m_pTabButtons->SetChecked(m_CurrentPage, false);
         SwitchPage(PAGE_WELCOME);
-        bool ok = ConnectBoard();
-        m_AnimationAllowed = 0;
-        if (ok) {
-            m_pTabButtons->SetChecked(PAGE_LED, true);
-            SwitchPage(PAGE_LED);
-        } else {
-            ShowWelcome(true);
-        }
+        // A reply given up on may still come: the sequence waits until the
+        // link has been quiet long enough, and goes on from TimerQuietTimer.
+        if (!m_Board.InStep() && BeginQuietWait())
+            return;
+        ConnectAndShowPage();
     }
     SetScreenCursor(crDefault);
     EnableButtons(true, TAB_ALL);
+}
+
+void TFormMain::ConnectAndShowPage()
+{
+    bool ok = ConnectBoard();
+    m_AnimationAllowed = 0;
+    if (ok) {
+        m_pTabButtons->SetChecked(PAGE_LED, true);
+        SwitchPage(PAGE_LED);
+    } else {
+        ShowWelcome(true);
+    }
+}
+
+bool TFormMain::BeginQuietWait()
+{
+    std::string error;
+    if (!m_Board.Open(error, 0))
+        return false;
+    SetStatus("", COLOR_WORK);
+    CGaugeConfig->Show();
+    SetGauge(0);
+    SetInfo(kWaitingForQuiet, COLOR_WORK);
+    // Only Disconnect and Close work meanwhile; About would stop the window
+    // in its own dialog.
+    SetConnectButton(true);
+    ButtonConnect->SetEnabled(true);
+    m_pWindowButtons->SetEnabled(BTN_CONNECT, true);
+    m_pWindowButtons->SetEnabled(BTN_CLOSE, true);
+    m_pWindowButtons->SetEnabled(BTN_ABOUT, false);
+    SetScreenCursor(crDefault);
+    m_QuietWaitStart = GetTickCount();
+    TimerQuiet->SetEnabled(true);
+    return true;
+}
+
+void TFormMain::TimerQuietTimer(TObject*)
+{
+    if (!m_Board.PollQuiet() && GetTickCount() - m_QuietWaitStart < kQuietWaitCapMs) {
+        SetGauge(static_cast<int>((LATE_REPLY_LIMIT_MS - m_Board.QuietTimeLeft()) * 100 / LATE_REPLY_LIMIT_MS));
+        return;
+    }
+    EndQuietWait(true);
+}
+
+void TFormMain::EndQuietWait(bool goOn)
+{
+    TimerQuiet->SetEnabled(false);
+    // The sequence opens the link itself.
+    m_Board.Close();
+    m_pWindowButtons->SetEnabled(BTN_ABOUT, true);
+    if (goOn) {
+        ConnectAndShowPage();
+    } else {
+        m_AnimationAllowed = 0;
+        ShowWelcome(true);
+        StopProgress();
+        CloseLink();
+    }
+    SetScreenCursor(crDefault);
+    EnableButtons(true, TAB_ALL);
+}
+
+void TFormMain::FormClose(TObject*, TCloseAction&)
+{
+    if (WaitingForQuiet())
+        EndQuietWait(false);
+}
+
+void TFormMain::SetConnectButton(bool connected)
+{
+    ButtonConnect->SetCaption(connected ? "Disconnect" : "Connect");
+    m_pWindowButtons->SetBitmap(BTN_CONNECT, connected ? "DISCONNECT_BTN" : "CONNECT_BTN");
 }
 
 bool TFormMain::ConnectBoard()
@@ -427,8 +512,7 @@ bool TFormMain::ConnectBoard()
     StopProgress();
     if (ok)
         SetInfo("", COLOR_WORK);
-    ButtonConnect->SetCaption(ok ? "Disconnect" : "Connect");
-    m_pWindowButtons->SetBitmap(BTN_CONNECT, ok ? "DISCONNECT_BTN" : "CONNECT_BTN");
+    SetConnectButton(ok);
     SetScreenCursor(crDefault);
     EnableButtons(true, TAB_ALL);
     return ok;
@@ -466,8 +550,7 @@ bool TFormMain::OpenLink(bool showDialogs)
     }
     if (ok) {
         SetStatus("Connected", COLOR_SUCCESS);
-        ButtonConnect->SetCaption("Disconnect");
-        m_pWindowButtons->SetBitmap(BTN_CONNECT, "DISCONNECT_BTN");
+        SetConnectButton(true);
         return true;
     }
     if (error.empty())
@@ -531,8 +614,7 @@ void TFormMain::CloseLink()
 {
     m_Board.Close();
     m_Device.clear();
-    ButtonConnect->SetCaption("Connect");
-    m_pWindowButtons->SetBitmap(BTN_CONNECT, "CONNECT_BTN");
+    SetConnectButton(false);
     SetInfo("", COLOR_WORK);
     SetStatus("Disconnected", COLOR_FAILURE);
     EnableButtons(false, TAB_ALL);

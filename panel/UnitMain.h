@@ -4,6 +4,9 @@
 // line and a progress gauge. The welcome animation or one of the six pages
 // fills the page area. It holds the one TBoard of the program and runs the
 // connect sequence: 300 ms after start, and on the Connect window button.
+// After an exchange that was left without its reply the sequence first waits
+// for the link to fall quiet, driven by a timer so that the window goes on
+// working; Disconnect or closing the window ends that wait.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +53,7 @@ public:
     TAnimate* AnimateWelcome = nullptr;
     TTimer* TimerRun = nullptr;
     TTimer* TimerProgress = nullptr;
+    TTimer* TimerQuiet = nullptr;
 
     explicit TFormMain(TComponent* Owner);
     ~TFormMain() override;
@@ -77,6 +81,13 @@ public:
 
     // Connect sequence.
     bool ConnectBoard();
+    // The link out of step: opens it and starts the wait for a quiet link;
+    // false when it cannot be opened (the sequence then reports that).
+    bool BeginQuietWait();
+    // Ends the wait: goOn runs the connect sequence, else the attempt ends
+    // disconnected.
+    void EndQuietWait(bool goOn);
+    bool WaitingForQuiet() const { return TimerQuiet->Enabled(); }
     bool OpenLink(bool showDialogs);
     bool ConfigureFpga(uint8_t boardType);
     std::string DetectDevice() const;
@@ -104,6 +115,8 @@ public:
     void FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void TimerRunTimer(TObject* Sender);
     void TimerProgressTimer(TObject* Sender);
+    void TimerQuietTimer(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
     void ButtonAboutClick(TObject* Sender);
     void ButtonMiniClick(TObject* Sender);
     void ButtonConnectClick(TObject* Sender);
@@ -121,6 +134,9 @@ public:
 
 private:
     void PlaceWindowButton(int id, const char* resName, const TButton* anchor);
+    // The connect sequence with the page it leads to.
+    void ConnectAndShowPage();
+    void SetConnectButton(bool connected);
 
     TButtonManager* m_pTabButtons = nullptr;
     TButtonManager* m_pWindowButtons = nullptr;
@@ -131,6 +147,7 @@ private:
     int32_t m_ProgressEnd = 0;
     uint32_t m_ProgressDuration = 0;
     uint32_t m_ProgressStartTick = 0;
+    uint32_t m_QuietWaitStart = 0;
     TBoard m_Board;
     uint8_t m_AnimationAllowed = 0;
     float m_TimeScale = 1.0f;

@@ -69,4 +69,7 @@ void LinkTest::OpenBoard()
     std::string error;
     ASSERT_TRUE(m_board.Open(error, 0)) << error;
     ASSERT_TRUE(m_board.IsOpen());
+    // As the connect sequence does: first the link falls quiet.
+    while (!m_board.PollQuiet()) {
+    }
 }

@@ -23,7 +23,9 @@ protected:
 
     // A clock that moves step ms on every reading.
     void UseSteppingClock(uint32_t step);
-    // The board opened on the simulated link (the test fails otherwise).
+    // The board opened on the simulated link (the test fails otherwise), once
+    // the link is in step: after an exchange left without its reply this
+    // waits on the test clock for the quiet time.
     void OpenBoard();
 
     std::string m_dir;        // temporary folder of this test

@@ -423,7 +423,7 @@ TEST_F(LinkTest, LateReplyIsNeverTakenForTheNextRequest)
     EXPECT_TRUE(m_board.InStep());
 }
 
-TEST_F(LinkTest, OpeningAgainWaitsUntilTheLinkWasQuiet)
+TEST_F(LinkTest, OpeningAgainLeavesTheWaitForAQuietLinkToTheCaller)
 {
     OpenBoard();
     UseSteppingClock(50);
@@ -431,9 +431,22 @@ TEST_F(LinkTest, OpeningAgainWaitsUntilTheLinkWasQuiet)
     EXPECT_FALSE(m_board.Ping());
     m_board.Close();
     uint32_t before = m_now;
-    OpenBoard();
+    std::string error;
+    ASSERT_TRUE(m_board.Open(error, 0));
+    EXPECT_LT(m_now - before, 3000u);  // Open itself does not wait
+    EXPECT_FALSE(m_board.InStep());
+    uint64_t written = m_sim->Exchanges();
+    EXPECT_FALSE(m_board.Ping());
+    EXPECT_EQ(m_sim->Exchanges(), written);
+    uint32_t left = m_board.QuietTimeLeft();
+    EXPECT_GT(left, 0u);
+    EXPECT_LE(left, static_cast<uint32_t>(LATE_REPLY_LIMIT_MS));
+    // The caller's wait, a look at a time, ends once the link was quiet
+    // long enough.
+    while (!m_board.PollQuiet())
+        ASSERT_LT(m_now - before, 2u * LATE_REPLY_LIMIT_MS);
     EXPECT_GT(m_now - before, static_cast<uint32_t>(LATE_REPLY_LIMIT_MS));
-    EXPECT_TRUE(m_board.InStep());
+    EXPECT_EQ(0u, m_board.QuietTimeLeft());
     EXPECT_TRUE(m_board.Ping());
 
     // A new configuration of the FPGA ends the wait at once: the old design
@@ -445,6 +458,27 @@ TEST_F(LinkTest, OpeningAgainWaitsUntilTheLinkWasQuiet)
     before = m_now;
     EXPECT_TRUE(m_board.Ping());
     EXPECT_LT(m_now - before, 3000u);
+}
+
+TEST_F(LinkTest, AReplyComingDuringTheWaitStartsTheQuietTimeAfresh)
+{
+    OpenBoard();
+    // The reply comes lateMs late in real time; the time-out runs on the
+    // stepping clock and is over long before that.
+    const uint32_t lateMs = 1000;
+    m_sim->InjectFault(SIM_FAULT_LATE, 1, CMD_PING, lateMs);
+    UseSteppingClock(50);
+    EXPECT_FALSE(m_board.Ping());
+    auto failed = Clock::now();
+    m_now += LATE_REPLY_LIMIT_MS / 2;
+    EXPECT_FALSE(m_board.PollQuiet());
+    EXPECT_LE(m_board.QuietTimeLeft(), static_cast<uint32_t>(LATE_REPLY_LIMIT_MS / 2));
+    std::this_thread::sleep_until(failed + std::chrono::milliseconds(lateMs + 50));
+    EXPECT_FALSE(m_board.PollQuiet());  // drops the reply
+    EXPECT_GT(m_board.QuietTimeLeft(), static_cast<uint32_t>(LATE_REPLY_LIMIT_MS - 1000));
+    m_now += LATE_REPLY_LIMIT_MS;
+    EXPECT_TRUE(m_board.PollQuiet());
+    EXPECT_TRUE(m_board.Ping());
 }
 
 TEST_F(LinkTest, WholeRepliesKeepTheLinkInStep)
