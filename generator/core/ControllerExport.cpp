@@ -1,9 +1,10 @@
 // Board-specific Verilog of the top-level module (the text after the
-// "Structural coding" banner) and the export of the board's controller
-// modules from the program's resources into the project folder. The texts of
-// boards 15, 16 and 18 live with their board definitions (EXTRA_S5).
+// "Structural coding" banner), which each board's description writes, and the
+// export of the board's controller modules from the program's resources into
+// the project folder.
 #include <string>
 
+#include "generator/core/BoardDescription.h"
 #include "generator/core/Filegenerator.h"
 #include "generator/core/MainBoard.h"
 #include "generator/core/OscillatorControllers.h"
@@ -15,87 +16,17 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Resources.h"
 
-namespace {
-
-// The block of boards 8 and 12: their pages store one row per device.
-std::string ExtPllText(const int8_t (&PllRows)[3], const char* Reset, const char* Clock,
-                       const char* Device2, const char* Device3, const char* Sclk, const char* Sdat)
-{
-    TExtPllBlock Block;
-    Block.Heading = "//  External PLL Configuration ==========================\r\n";
-    for (int i = 0; i < 3; i++) {
-        Block.Rows[i] = ExtPllRow(PllRows[i]);
-        Block.Comments[i] = Format("%s MHZ", ExtPllRowNames()[static_cast<std::size_t>(Block.Rows[i])]);
-    }
-    Block.Reset = Reset;
-    Block.Clock = Clock;
-    Block.Devices[0] = "HSMA_REFCLK";
-    Block.Devices[1] = Device2;
-    Block.Devices[2] = Device3;
-    Block.Sclk = Sclk;
-    Block.Sdat = Sdat;
-    return ExtPllBlockText(Block);
-}
-
-}  // namespace
-
 void TMainBoard::GetStructuralCode(std::string& Text)
 {
     Text.clear();
-    switch (m_BoardId) {
-    case MAINBOARD_FENNORAL_X1:
-        StructuralCodeFennoralX1(Text);
-        break;
-    case MAINBOARD_USKOVAL:
-        StructuralCodeUskoval(Text);
-        break;
-    case MAINBOARD_YARNOLT:
-        StructuralCodeYarnolt(Text);
-        break;
-    case MAINBOARD_OBRISCA:
-        StructuralCodeObrisca(Text);
-        break;
-    case MAINBOARD_HESPERAK:
-        StructuralCodeHesperak(Text);
-        break;
-    case MAINBOARD_HESPERAK2:
-        ASSERT_ALWAYS(0);
-        break;
-    case MAINBOARD_ILVENOR:
-        StructuralCodeIlvenor(Text);
-        break;
-    default:
-        break;
-    }
+    const TBoardDescription* Description = FindBoardDescription(m_BoardId);
+    if (Description && Description->StructuralCode)
+        Description->StructuralCode(*this, Text);
 }
 
-void TMainBoard::StructuralCodeFennoralX1(std::string& Text)
+void UndefinedStructuralCode(TMainBoard&, std::string&)
 {
-    ASSERT_ALWAYS(m_BoardId == MAINBOARD_FENNORAL_X1);
-    Text.clear();
-    if (!m_FennoralX1Config.bExtPLL)
-        return;
-    Text = ExtPllText(m_FennoralX1Config.nExtPllRow, "CPU_RESET_n", "OSC_50_BANK2", "HSMB_REFCLK",
-                      "PLL_CLKIN/SATA_REFCLK", "MAX_I2C_SCLK", "MAX_I2C_SDAT");
-}
-
-void TMainBoard::StructuralCodeUskoval(std::string& Text)
-{
-    ASSERT_ALWAYS(m_BoardId == MAINBOARD_USKOVAL);
-    Text.clear();
-    if (!m_UskovalConfig.bExtPLL)
-        return;
-    Text = ExtPllText(m_UskovalConfig.nExtPllRow, "1'b1", "OSC_50_BANK1", "HSME_REFCLK", "PGM_GXB_CLK",
-                      "MAX2_I2C_SCL", "MAX2_I2C_SDA");
-}
-
-void TMainBoard::StructuralCodeYarnolt(std::string& Text)
-{
-    ASSERT_ALWAYS(m_BoardId == MAINBOARD_YARNOLT);
-    Text = Format("\r\n\t//////////// %s //////////\r\n", "FAN Control");
-    Text += "assign FAN_CTRL = 1'bz; // turn on FAN";
-    Text += "\r\n";
-    Text += "\r\n";
+    ASSERT_ALWAYS(0);
 }
 
 bool TPinwright::ExportVerilogIp(TMainBoard* pBoard, const std::string& Folder)

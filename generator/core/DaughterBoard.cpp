@@ -1,57 +1,36 @@
 #include "generator/core/DaughterBoard.h"
 
 #include "generator/cards/CardMaps.h"
+#include "generator/core/BoardDescription.h"
 #include "platform/base/Assert.h"
 
 DaughterBuildSettings DaughterBuildSettingsFor(uint8_t MainBoardId, uint8_t IOStandard)
 {
     DaughterBuildSettings s{IO_STD_PCML_1V5, IOStandard, IO_STD_2V5, 0, 1, 0};
-    switch (MainBoardId) {
-    case MAINBOARD_FENNORAL_X2:
-    case MAINBOARD_FENNORAL_X1:
-    case MAINBOARD_USKOVAL:
-        s.xcvrIoStd = IO_STD_PCML_1V4;
-        break;
-    default:
-        break;
-    }
-    switch (MainBoardId) {
-    case MAINBOARD_FENNORAL_X2:
-    case MAINBOARD_FENNORAL_X1:
-    case MAINBOARD_GILVARRA:
-    case MAINBOARD_USKOVAL:
-        s.gpioIoStd = IO_STD_PCIX_3V0;
-        break;
-    default:
-        break;
-    }
-    if (MainBoardId == MAINBOARD_FENNORAL_X1)
-        s.hsmcIoStd = IO_STD_1V8;
-    if (MainBoardId == MAINBOARD_FENNORAL_X1 || MainBoardId == MAINBOARD_USKOVAL)
+    const TBoardDescription* Description = FindBoardDescription(MainBoardId);
+    if (!Description)
+        return s;
+    const TBoardCardSettings& Cards = Description->Cards;
+    s.xcvrIoStd = Cards.XcvrIoStd.value_or(s.xcvrIoStd);
+    s.gpioIoStd = Cards.GpioIoStd.value_or(s.gpioIoStd);
+    s.hsmcIoStd = Cards.HsmcIoStd.value_or(s.hsmcIoStd);
+    if (Cards.PairedLvdsNaming)
         s.lvdsNaming = 1;
-    switch (MainBoardId) {
-    case MAINBOARD_KELMORA:
-    case MAINBOARD_VOSTREL:
-    case MAINBOARD_ORMISK:
-    case MAINBOARD_BRUNIQA:
+    if (Cards.PlainGpioNaming)
         s.gpioNaming = 0;
-        break;
-    default:
-        break;
-    }
-    switch (MainBoardId) {
-    case MAINBOARD_HALVENOR:
-    case MAINBOARD_ZORLITH:
-    case MAINBOARD_YARNOLT:
-    case MAINBOARD_PENVARRA:
-    case MAINBOARD_RALVESK:
+    if (Cards.UpperCaseHsmc)
         s.upperCase = 1;
-        break;
-    default:
-        break;
-    }
     return s;
 }
+
+namespace {
+// The board's own GPIO default card, or null.
+void (*BoardGpioDefaultCard(uint8_t MainBoardId))(TConnector*)
+{
+    const TBoardDescription* Description = FindBoardDescription(MainBoardId);
+    return Description ? Description->Cards.GpioDefaultCard : nullptr;
+}
+}  // namespace
 
 void MissingPinMap()
 {
@@ -85,8 +64,8 @@ bool TDaughterBoard::Build(uint8_t BoardId, uint8_t MainBoardId, int Port, uint8
     case DAUGHTER_GPIO_DEFAULT:
         if (!GpioName.empty())
             built = BuildNamedGpioDefaultCard(this, GpioName, s.gpioIoStd);
-        else if (MainBoardId == MAINBOARD_LURVETTA)
-            BuildLurvettaGpioDefaultCard(this);
+        else if (const auto BoardCard = BoardGpioDefaultCard(MainBoardId))
+            BoardCard(this);
         else
             BuildGpioDefaultCard(this, s.gpioNaming, s.gpioIoStd);
         break;

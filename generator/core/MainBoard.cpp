@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "generator/core/BoardDescription.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Format.h"
@@ -58,40 +59,12 @@ bool TMainBoard::IsPinLocationUsed(const std::string& Location) const
 
 std::string TMainBoard::GetDisplayName() const
 {
-    switch (m_BoardId) {
-    case MAINBOARD_KELMORA: return "Kelmora FPGA Board";
-    case MAINBOARD_VOSTREL: return "Vostrel FPGA Board";
-    case MAINBOARD_PALLIVAN: return "Pallivan FPGA Board";
-    case MAINBOARD_ORMISK: return "Ormisk FPGA Board";
-    case MAINBOARD_HALVENOR: return "Halvenor FPGA Board";
-    case MAINBOARD_BRUNIQA: return "Bruniqa FPGA Board";
-    case MAINBOARD_FENNORAL_X2: return "Fennoral_X2 FPGA Board";
-    case MAINBOARD_FENNORAL_X1: return "Fennoral FPGA Board";
-    case MAINBOARD_GILVARRA: return "Gilvarra FPGA Board";
-    case MAINBOARD_LURVETTA: return "Lurvetta FPGA Board";
-    case MAINBOARD_MUSKAREL: return "Muskarel FPGA Board";
-    case MAINBOARD_USKOVAL: return "Uskoval FPGA Board";
-    case MAINBOARD_ZORLITH: return "Zorlith FPGA Board";
-    case MAINBOARD_YARNOLT: return "Yarnolt Board";
-    case MAINBOARD_OBRISCA: return "Obrisca";
-    case MAINBOARD_HESPERAK: return "Hesperak";
-    case MAINBOARD_HESPERAK2: return "Hesperak II";
-    case MAINBOARD_ILVENOR: return "Ilvenor";
-    case MAINBOARD_PENVARRA: return "Penvarra FPGA Board";
-    case MAINBOARD_RALVESK: return "Ralvesk Kit";
-    case MAINBOARD_ONQUEREL: return "Onquerel Board";
-    case MAINBOARD_FELUVRA: return "Feluvra Board";
-    case MAINBOARD_AMBRIVEL: return "Ambrivel Board";
-    case MAINBOARD_TRESSOLIN: return "Tressolin Board";
-    case MAINBOARD_QUERRITH: return "Querrith Board";
-    case MAINBOARD_YSELMAR: return "Yselmar";
-    case MAINBOARD_SORVILAN: return "Sorvilan FPGA Board";
-    case MAINBOARD_NEVILOT: return "Nevilot FPGA Board";
-    case MAINBOARD_KRAVENAU: return "Kravenau FPGA Board";
-    default:
+    const TBoardDescription* Description = FindBoardDescription(m_BoardId);
+    if (!Description || !Description->DisplayName) {
         ASSERT_ALWAYS(0);
         return std::string();
     }
+    return Description->DisplayName;
 }
 
 TPin* TMainBoard::GetHsmcPin(int Hsmc, int PinIndex) const

@@ -1,7 +1,9 @@
-// Frequency tables and controller choices of the boards with programmable
-// oscillators, and the external-PLL block text shared by boards 8, 12 and 16.
+// Frequency tables of the programmable oscillators, the controllers a board's
+// description asks for, and the external-PLL block text shared by boards 8,
+// 12 and 16.
 #include "generator/core/OscillatorControllers.h"
 
+#include "generator/core/BoardDescription.h"
 #include "generator/core/MainBoard.h"
 #include "platform/base/Format.h"
 
@@ -24,41 +26,20 @@ double Cdcm61004Frequency2(char Index) { return Lookup(kCdcm61004, Index - 1); }
 
 bool UsesExtPllController(const TMainBoard& Board)
 {
-    switch (Board.m_BoardId) {
-    case MAINBOARD_FENNORAL_X1:
-    case MAINBOARD_USKOVAL:
-        return true;
-    case MAINBOARD_HESPERAK:
-        return !(Board.m_HesperakConfig.nCdcm61004Index == 1 && Board.m_HesperakConfig.nCdcm61001Index == 1);
-    default:
-        return false;
-    }
+    const TBoardDescription* Description = FindBoardDescription(Board.m_BoardId);
+    return Description && Description->UsesExtPllController && Description->UsesExtPllController(Board);
 }
 
 int Si570Row(const TMainBoard& Board)
 {
-    switch (Board.m_BoardId) {
-    case MAINBOARD_OBRISCA:
-        return Board.m_ObriscaConfig.nSi570Index;
-    case MAINBOARD_HESPERAK:
-        return Board.m_HesperakConfig.nSi570Index;
-    case MAINBOARD_ILVENOR:
-        return Board.m_IlvenorConfig.nSi570Index;
-    default:
-        return 0;
-    }
+    const TBoardDescription* Description = FindBoardDescription(Board.m_BoardId);
+    return Description && Description->Si570Row ? Description->Si570Row(Board) : 0;
 }
 
 int Cdcm61004Row(const TMainBoard& Board)
 {
-    switch (Board.m_BoardId) {
-    case MAINBOARD_OBRISCA:
-        return Board.m_ObriscaConfig.nCdcm61004Index;
-    case MAINBOARD_ILVENOR:
-        return Board.m_IlvenorConfig.nCdcm61004Index;
-    default:
-        return 0;
-    }
+    const TBoardDescription* Description = FindBoardDescription(Board.m_BoardId);
+    return Description && Description->Cdcm61004Row ? Description->Cdcm61004Row(Board) : 0;
 }
 
 int ExtPllRow(int Row) { return Row < 0 || Row > 12 ? 0 : Row; }
@@ -126,4 +107,23 @@ std::string ExtPllBlockText(const TExtPllBlock& Block)
     Text += "\r\n"
             ");\r\n";
     return Text;
+}
+
+std::string ExtPllRowsText(const int8_t (&PllRows)[3], const char* Reset, const char* Clock, const char* Device2,
+                           const char* Device3, const char* Sclk, const char* Sdat)
+{
+    TExtPllBlock Block;
+    Block.Heading = "//  External PLL Configuration ==========================\r\n";
+    for (int i = 0; i < 3; i++) {
+        Block.Rows[i] = ExtPllRow(PllRows[i]);
+        Block.Comments[i] = Format("%s MHZ", ExtPllRowNames()[static_cast<std::size_t>(Block.Rows[i])]);
+    }
+    Block.Reset = Reset;
+    Block.Clock = Clock;
+    Block.Devices[0] = "HSMA_REFCLK";
+    Block.Devices[1] = Device2;
+    Block.Devices[2] = Device3;
+    Block.Sclk = Sclk;
+    Block.Sdat = Sdat;
+    return ExtPllBlockText(Block);
 }

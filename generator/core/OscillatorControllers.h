@@ -4,6 +4,7 @@
 // for. The structural code of the top-level module and the export of the
 // controller modules both decide from these, so that every instance finds its
 // module in the project.
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -17,8 +18,9 @@ double Si570Frequency(char Index);
 double Cdcm61004Frequency(char Index);
 double Cdcm61004Frequency2(char Index);
 
-// True for the boards whose project gets ext_pll_ctrl: boards 8 and 12
-// always, board 16 unless both its CDCM rows are 1 ("Not Use").
+// What the board's description answers (generator/boards/): true for the
+// boards whose project gets ext_pll_ctrl, boards 8 and 12 always, board 16
+// unless both its CDCM rows are 1 ("Not Use").
 bool UsesExtPllController(const TMainBoard& Board);
 // The Si570 row of boards 15, 16 and 18 (0: no Si570 controller), 0 for
 // every other board.
@@ -49,3 +51,9 @@ int ExtPllRow(int Row);
 // "Disable", then the frequencies "62.5" to "625" MHz): the comments of the
 // settings in the top-level module and the rows of the pages' PLL choices.
 std::span<const char* const> ExtPllRowNames();
+
+// The external-PLL block of the boards whose pages store one row per device
+// (8 and 12): the rows of HSMA_REFCLK, Device2 and Device3 with their names,
+// the reset and clock sources and the 2-wire pins.
+std::string ExtPllRowsText(const int8_t (&PllRows)[3], const char* Reset, const char* Clock, const char* Device2,
+                           const char* Device3, const char* Sclk, const char* Sdat);

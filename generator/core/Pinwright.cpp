@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "generator/core/BoardDescription.h"
 #include "generator/core/Filegenerator.h"
 #include "generator/core/Htmlgenerator.h"
 #include "generator/core/MainBoard.h"
@@ -58,21 +59,6 @@ bool IsAssigned(const TPin* pPin)
     return Direction == PIN_DIR_INOUT || Direction == PIN_DIR_INPUT || Direction == PIN_DIR_OUTPUT;
 }
 
-const char* const kVgaBlock =
-    "# VGA : 640x480@60Hz\r\n"
-    "#create_clock -period \"25.18 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 800x600@60Hz\r\n"
-    "#create_clock -period \"40.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 1024x768@60Hz\r\n"
-    "#create_clock -period \"65.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 1280x1024@60Hz\r\n"
-    "create_clock -period \"108.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n";
-const char* const kAudioBlock =
-    "# AUDIO : 48kHz 384fs 32-bit data\r\n"
-    "create_clock -period \"18.432 MHz\" -name clk_audxck [get_ports AUD_XCK]\r\n"
-    "create_clock -period \"1.536 MHz\" -name clk_audbck [get_ports AUD_BCLK]\r\n";
-const char* const kVideoInLine = "create_clock -period \"27 MHz\"  -name tv_27m [get_ports TD_CLK27]\r\n";
-const char* const kDramClockLine = "create_clock -period \"100 MHz\" -name clk_dram [get_ports DRAM_CLK]\r\n";
 }  // namespace
 
 std::string ProjectDateText(const std::tm& Time)
@@ -268,36 +254,9 @@ bool TPinwright::WriteSdc(TMainBoard* pBoard, const std::string& FileName)
 void TPinwright::SdcBoardClocks(TMainBoard* pBoard, std::string& Text)
 {
     Text.clear();
-    switch (pBoard->GetBoardIdByte()) {
-    case MAINBOARD_ONQUEREL: {
-        const ONQUEREL_CONFIG& Config = pBoard->m_OnquerelConfig;
-        if (Config.bVideoIn)
-            Text += kVideoInLine;
-        if (Config.bSDRAM)
-            Text += kDramClockLine;
-        if (Config.bAudio)
-            Text += kAudioBlock;
-        if (Config.bVGA)
-            Text += kVgaBlock;
-        break;
-    }
-    case MAINBOARD_FELUVRA: {
-        const FELUVRA_CONFIG& Config = pBoard->m_FeluvraConfig;
-        if (Config.bVideoIn)
-            Text += kVideoInLine;
-        if (Config.bAudio)
-            Text += kAudioBlock;
-        if (Config.bVGA)
-            Text += kVgaBlock;
-        break;
-    }
-    case MAINBOARD_TRESSOLIN:
-        if (pBoard->m_TressolinConfig.bVGA)
-            Text += kVgaBlock;
-        break;
-    default:
-        break;
-    }
+    const TBoardDescription* Description = FindBoardDescription(pBoard->GetBoardIdByte());
+    if (Description && Description->SdcBoardClocks)
+        Description->SdcBoardClocks(*pBoard, Text);
     if (!Text.empty())
         Text += "\r\n";
 }
@@ -305,8 +264,8 @@ void TPinwright::SdcBoardClocks(TMainBoard* pBoard, std::string& Text)
 void TPinwright::SdcJtagClock(TMainBoard* pBoard, std::string& Text)
 {
     Text.clear();
-    const uint8_t Id = pBoard->GetBoardIdByte();
-    if (Id != MAINBOARD_ONQUEREL && Id != MAINBOARD_FELUVRA && Id != MAINBOARD_AMBRIVEL)
+    const TBoardDescription* Description = FindBoardDescription(pBoard->GetBoardIdByte());
+    if (!Description || !Description->SdcJtagClock)
         return;
     Text = "# for enhancing USB BlasterII to be reliable, 25MHz\r\n"
            "create_clock -name {altera_reserved_tck} -period 40 {altera_reserved_tck}\r\n"
@@ -319,64 +278,17 @@ void TPinwright::SdcJtagClock(TMainBoard* pBoard, std::string& Text)
 void TPinwright::SdcInputDelay(TMainBoard* pBoard, std::string& Text)
 {
     Text.clear();
-    if (pBoard->GetBoardIdByte() != MAINBOARD_ONQUEREL)
-        return;
-    const ONQUEREL_CONFIG& Config = pBoard->m_OnquerelConfig;
-    if (Config.bSDRAM || Config.bVideoIn)
-        Text += "# Board Delay (Data) + Propagation Delay - Board Delay (Clock)\r\n";
-    if (Config.bSDRAM)
-        Text += "set_input_delay -max -clock clk_dram -0.048 [get_ports DRAM_DQ*]\r\n"
-                "set_input_delay -min -clock clk_dram -0.057 [get_ports DRAM_DQ*]\r\n"
-                "\r\n";
-    if (Config.bVideoIn)
-        Text += "set_input_delay -max -clock tv_27m 3.508 -clock_fall [get_ports TD_DATA*]\r\n"
-                "set_input_delay -min -clock tv_27m -2.539 -clock_fall [get_ports TD_DATA*]\r\n"
-                "set_input_delay -max -clock tv_27m 3.654 -clock_fall [get_ports TD_HS]\r\n"
-                "set_input_delay -min -clock tv_27m -2.454 -clock_fall [get_ports TD_HS]\r\n"
-                "set_input_delay -max -clock tv_27m 3.652 -clock_fall [get_ports TD_VS]\r\n"
-                "set_input_delay -min -clock tv_27m -2.456 -clock_fall [get_ports TD_VS]\r\n"
-                "\r\n";
+    const TBoardDescription* Description = FindBoardDescription(pBoard->GetBoardIdByte());
+    if (Description && Description->SdcInputDelay)
+        Description->SdcInputDelay(*pBoard, Text);
 }
 
 void TPinwright::SdcOutputDelay(TMainBoard* pBoard, std::string& Text)
 {
     Text.clear();
-    if (pBoard->GetBoardIdByte() != MAINBOARD_ONQUEREL)
-        return;
-    const ONQUEREL_CONFIG& Config = pBoard->m_OnquerelConfig;
-    if (Config.bSDRAM || Config.bVGA)
-        Text += "# max : Board Delay (Data) - Board Delay (Clock) + tsu (External Device)\r\n"
-                "# min : Board Delay (Data) - Board Delay (Clock) - th (External Device)\r\n";
-    if (Config.bSDRAM)
-        Text += "set_output_delay -max -clock clk_dram 1.452  [get_ports DRAM_DQ*]\r\n"
-                "set_output_delay -min -clock clk_dram -0.857 [get_ports DRAM_DQ*]\r\n"
-                "set_output_delay -max -clock clk_dram 1.531 [get_ports DRAM_ADDR*]\r\n"
-                "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_ADDR*]\r\n"
-                "set_output_delay -max -clock clk_dram 1.533  [get_ports DRAM_*DQM]\r\n"
-                "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_*DQM]\r\n"
-                "set_output_delay -max -clock clk_dram 1.510  [get_ports DRAM_BA*]\r\n"
-                "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_BA*]\r\n"
-                "set_output_delay -max -clock clk_dram 1.520  [get_ports DRAM_RAS_N]\r\n"
-                "set_output_delay -min -clock clk_dram -0.780 [get_ports DRAM_RAS_N]\r\n"
-                "set_output_delay -max -clock clk_dram 1.5000  [get_ports DRAM_CAS_N]\r\n"
-                "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_CAS_N]\r\n"
-                "set_output_delay -max -clock clk_dram 1.545 [get_ports DRAM_WE_N]\r\n"
-                "set_output_delay -min -clock clk_dram -0.755 [get_ports DRAM_WE_N]\r\n"
-                "set_output_delay -max -clock clk_dram 1.496  [get_ports DRAM_CKE]\r\n"
-                "set_output_delay -min -clock clk_dram -0.804 [get_ports DRAM_CKE]\r\n"
-                "set_output_delay -max -clock clk_dram 1.508  [get_ports DRAM_CS_N]\r\n"
-                "set_output_delay -min -clock clk_dram -0.792 [get_ports DRAM_CS_N]\r\n"
-                "\r\n";
-    if (Config.bVGA)
-        Text += "set_output_delay -max -clock clk_vga 0.220 [get_ports VGA_R*]\r\n"
-                "set_output_delay -min -clock clk_vga -1.506 [get_ports VGA_R*]\r\n"
-                "set_output_delay -max -clock clk_vga 0.212 [get_ports VGA_G*]\r\n"
-                "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_G*]\r\n"
-                "set_output_delay -max -clock clk_vga 0.264 [get_ports VGA_B*]\r\n"
-                "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_B*]\r\n"
-                "set_output_delay -max -clock clk_vga 0.215 [get_ports VGA_BLANK]\r\n"
-                "set_output_delay -min -clock clk_vga -1.485 [get_ports VGA_BLANK]\r\n"
-                "\r\n";
+    const TBoardDescription* Description = FindBoardDescription(pBoard->GetBoardIdByte());
+    if (Description && Description->SdcOutputDelay)
+        Description->SdcOutputDelay(*pBoard, Text);
 }
 
 bool TPinwright::WriteHtml(TMainBoard* pBoard, const std::string& FileName)

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 
@@ -478,3 +481,20 @@ std::span<const TSlotRow> HalvenorSlots() { return kSlots; }
 std::span<const TFieldRow> HalvenorFields() { return Fields(); }
 const TBoardPicture& HalvenorPicture() { return Picture(); }
 const TBoardPicture& HalvenorJumperPicture() { return JumperPicture(); }
+
+namespace {
+// The board's lines of the settings file.
+void HalvenorGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    Text += SettingsLines::IoStandard("3.3-V LVTTL");
+    if (Board.IsPinLocationUsed("P28"))
+        Text += SettingsLines::Nceo();
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_HALVENOR,
+    .DisplayName = "Halvenor FPGA Board",
+    .GlobalAssignments = HalvenorGlobalAssignments,
+    .Cards = {.UpperCaseHsmc = true},
+});
+}  // namespace

@@ -1,7 +1,10 @@
 #include "generator/boards/cyclone2_4/CONFIG_KELMORA.h"
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -180,3 +183,19 @@ void BuildKelmoraBoard(TMainBoard* pBoard, const KELMORA_CONFIG& Config)
 std::span<const TComponentRow> KelmoraComponents() { return kComponents; }
 std::span<const TSlotRow> KelmoraSlots() { return kSlots; }
 const TBoardPicture& KelmoraPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void KelmoraGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    if (Board.IsPinLocationUsed("K22"))
+        Text += SettingsLines::Nceo();
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_KELMORA,
+    .DisplayName = "Kelmora FPGA Board",
+    .GlobalAssignments = KelmoraGlobalAssignments,
+    .Cards = {.PlainGpioNaming = true},
+});
+}  // namespace

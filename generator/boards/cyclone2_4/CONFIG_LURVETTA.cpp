@@ -4,7 +4,11 @@
 #include <iterator>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/cards/CardMaps.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -171,3 +175,22 @@ void BuildLurvettaBoard(TMainBoard* pBoard, const LURVETTA_CONFIG& Config)
 std::span<const TComponentRow> LurvettaComponents() { return kComponents; }
 std::span<const TSlotRow> LurvettaSlots() { return kSlots; }
 const TBoardPicture& LurvettaPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void LurvettaGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    using namespace SettingsLines;
+    if (Board.IsPinLocationUsed("F16"))
+        Text += Nceo();
+    if (Board.IsPinLocationUsed("C1"))
+        Text += Reserve("FLASH_NCE") + Reserve("DATA0") + Reserve("DATA1") + Reserve("DCLK");
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_LURVETTA,
+    .DisplayName = "Lurvetta FPGA Board",
+    .GlobalAssignments = LurvettaGlobalAssignments,
+    .Cards = {.GpioDefaultCard = BuildLurvettaGpioDefaultCard},
+});
+}  // namespace

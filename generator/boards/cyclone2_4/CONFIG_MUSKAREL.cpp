@@ -1,7 +1,10 @@
 #include "generator/boards/cyclone2_4/CONFIG_MUSKAREL.h"
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 
@@ -157,3 +160,18 @@ std::span<const TComponentRow> MuskarelComponents() { return kComponents; }
 std::span<const TSlotRow> MuskarelSlots() { return kSlots; }
 const TBoardPicture& MuskarelPicture() { return Picture(); }
 const TNamedFrame (&MuskarelKobrenn23Frames())[2] { return kKobrenn23Frames; }
+
+namespace {
+// The board's lines of the settings file.
+void MuskarelGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    if (Board.IsPinLocationUsed("P28"))
+        Text += SettingsLines::Nceo();
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_MUSKAREL,
+    .DisplayName = "Muskarel FPGA Board",
+    .GlobalAssignments = MuskarelGlobalAssignments,
+});
+}  // namespace

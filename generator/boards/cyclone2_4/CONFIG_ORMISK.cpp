@@ -1,7 +1,10 @@
 #include "generator/boards/cyclone2_4/CONFIG_ORMISK.h"
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -331,3 +334,19 @@ void BuildOrmiskBoard(TMainBoard* pBoard, const ORMISK_CONFIG& Config)
 std::span<const TComponentRow> OrmiskComponents() { return kComponents; }
 std::span<const TSlotRow> OrmiskSlots() { return kSlots; }
 const TBoardPicture& OrmiskPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void OrmiskGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    if (Board.IsPinLocationUsed("AD25"))
+        Text += SettingsLines::NceoWithoutLineEnd();
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_ORMISK,
+    .DisplayName = "Ormisk FPGA Board",
+    .GlobalAssignments = OrmiskGlobalAssignments,
+    .Cards = {.PlainGpioNaming = true},
+});
+}  // namespace

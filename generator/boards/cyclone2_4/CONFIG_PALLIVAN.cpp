@@ -1,7 +1,10 @@
 #include "generator/boards/cyclone2_4/CONFIG_PALLIVAN.h"
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -271,3 +274,18 @@ void BuildPallivanBoard(TMainBoard* pBoard, const PALLIVAN_CONFIG& Config)
 std::span<const TComponentRow> PallivanComponents() { return kComponents; }
 std::span<const TSlotRow> PallivanSlots() { return kSlots; }
 const TBoardPicture& PallivanPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void PallivanGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    if (Board.IsPinLocationUsed("AE24"))
+        Text += SettingsLines::NceoWithoutLineEnd();
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_PALLIVAN,
+    .DisplayName = "Pallivan FPGA Board",
+    .GlobalAssignments = PallivanGlobalAssignments,
+});
+}  // namespace

@@ -1,7 +1,10 @@
 #include "generator/boards/cyclone2_4/CONFIG_SORVILAN.h"
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -136,3 +139,23 @@ void BuildSorvilanBoard(TMainBoard* pBoard, const SORVILAN_CONFIG& Config)
 std::span<const TComponentRow> SorvilanComponents() { return kComponents; }
 std::span<const TSlotRow> SorvilanSlots() { return kSlots; }
 const TBoardPicture& SorvilanPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void SorvilanGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    using namespace SettingsLines;
+    if (Board.IsPinLocationUsed("D1"))
+        Text += Reserve("DATA1");
+    if (Board.IsPinLocationUsed("H3"))
+        Text += Reserve("DATA0");
+    if (Board.IsPinLocationUsed("E18"))
+        Text += Nceo();
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_SORVILAN,
+    .DisplayName = "Sorvilan FPGA Board",
+    .GlobalAssignments = SorvilanGlobalAssignments,
+});
+}  // namespace

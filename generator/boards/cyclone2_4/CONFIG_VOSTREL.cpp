@@ -1,7 +1,10 @@
 #include "generator/boards/cyclone2_4/CONFIG_VOSTREL.h"
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -188,3 +191,19 @@ void BuildVostrelBoard(TMainBoard* pBoard, const VOSTREL_CONFIG& Config)
 std::span<const TComponentRow> VostrelComponents() { return kComponents; }
 std::span<const TSlotRow> VostrelSlots() { return kSlots; }
 const TBoardPicture& VostrelPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void VostrelGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    if (Board.IsPinLocationUsed("W20"))
+        Text += SettingsLines::NceoWithoutLineEnd();
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_VOSTREL,
+    .DisplayName = "Vostrel FPGA Board",
+    .GlobalAssignments = VostrelGlobalAssignments,
+    .Cards = {.PlainGpioNaming = true},
+});
+}  // namespace

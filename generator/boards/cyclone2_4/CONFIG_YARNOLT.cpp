@@ -1,11 +1,16 @@
 #include "generator/boards/cyclone2_4/CONFIG_YARNOLT.h"
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
+#include "platform/base/Format.h"
 
 namespace {
 constexpr uint8_t kIn = PIN_DIR_INPUT, kOut = PIN_DIR_OUTPUT, kInout = PIN_DIR_INOUT;
@@ -329,3 +334,62 @@ void BuildYarnoltBoard(TMainBoard* pBoard, const YARNOLT_CONFIG& Config)
 std::span<const TComponentRow> YarnoltComponents() { return kComponents; }
 std::span<const TSlotRow> YarnoltSlots() { return kSlots; }
 const TBoardPicture& YarnoltPicture() { return Picture(); }
+
+void TMainBoard::GlobalAssignmentsYarnolt(std::string& Text)
+{
+    using namespace SettingsLines;
+    const YARNOLT_CONFIG& Config = m_YarnoltConfig;
+    if (IsPinLocationUsed("AE7"))
+        Text += Nceo();
+    if (Config.bFlash)
+        Text += "set_instance_assignment -name VIRTUAL_PIN ON -to FS_ADDR[0]\r\n";
+    if (Config.nHSMCDaughterId != 4)  // the HSMC LVDS card
+        return;
+    Text += Banner() +
+            "# When Yarnolt HSMC is configued as LVDS, configure the following pins to avoid compile error.\r\n" +
+            Banner();
+    if (Config.bButton)
+        for (int i = 0; i <= 3; i++)
+            Text += ToggleRate(Format("KEY[%d]", i));
+    if (Config.bSwitch)
+        for (int i = 0; i <= 17; i++)
+            Text += ToggleRate(Format("SW[%d]", i));
+    if (Config.bLED) {
+        for (int i = 0; i <= 8; i++)
+            Text += ToggleRate(Format(" LEDG[%d]", i));
+        for (int i = 0; i <= 17; i++)
+            Text += ToggleRate(Format(" LEDR[%d]", i));
+    }
+    if (Config.bSeg7)
+        Text += ToggleRate("HEX2[3]");
+    if (Config.bLCD)
+        Text += ToggleRate("LCD_ON");
+    if (Config.bAccelerometer)
+        Text += ToggleRate("G_SENSOR_INT1");
+    if (Config.bPCIeHardIP || Config.bPCIeSoftIP)
+        Text += ToggleRate("PCIE_WAKE_N");
+    const std::string Prefix(Config.szHSMCPrefixName, strnlen(Config.szHSMCPrefixName, sizeof Config.szHSMCPrefixName));
+    const std::string Base = Prefix.empty() ? std::string("HSMC_") : Prefix;
+    Text += ToggleRate(Base + "D[1]");
+    Text += ToggleRate(Base + "D[3]");
+    Text += ToggleRate("FAN_CTRL");
+}
+
+void TMainBoard::StructuralCodeYarnolt(std::string& Text)
+{
+    ASSERT_ALWAYS(m_BoardId == MAINBOARD_YARNOLT);
+    Text = Format("\r\n\t//////////// %s //////////\r\n", "FAN Control");
+    Text += "assign FAN_CTRL = 1'bz; // turn on FAN";
+    Text += "\r\n";
+    Text += "\r\n";
+}
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_YARNOLT,
+    .DisplayName = "Yarnolt Board",
+    .GlobalAssignments = [](TMainBoard& Board, std::string& Text) { Board.GlobalAssignmentsYarnolt(Text); },
+    .Cards = {.UpperCaseHsmc = true},
+    .StructuralCode = [](TMainBoard& Board, std::string& Text) { Board.StructuralCodeYarnolt(Text); },
+});
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 
@@ -280,3 +281,12 @@ void BuildZorlithBoard(TMainBoard* pBoard, const ZORLITH_CONFIG& Config)
 std::span<const TComponentRow> ZorlithComponents() { return kComponents; }
 std::span<const TSlotRow> ZorlithSlots() { return kSlots; }
 const TBoardPicture& ZorlithPicture() { return Picture(); }
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_ZORLITH,
+    .DisplayName = "Zorlith FPGA Board",
+    .GlobalAssignments = NoGlobalAssignments,
+    .Cards = {.UpperCaseHsmc = true},
+});
+}  // namespace

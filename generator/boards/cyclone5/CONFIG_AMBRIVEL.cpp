@@ -2,6 +2,7 @@
 
 #include "generator/boards/BoardPinTable.h"
 #include "generator/boards/cyclone5/SocBoardTables.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 
@@ -126,3 +127,12 @@ void BuildAmbrivelBoard(TMainBoard* pBoard, const AMBRIVEL_CONFIG& Config)
 std::span<const TComponentRow> AmbrivelComponents() { return kComponents; }
 std::span<const TSlotRow> AmbrivelSlots() { return kSlots; }
 const TBoardPicture& AmbrivelPicture() { return Picture(); }
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_AMBRIVEL,
+    .DisplayName = "Ambrivel Board",
+    .GlobalAssignments = NoGlobalAssignments,
+    .SdcJtagClock = true,
+});
+}  // namespace

@@ -4,7 +4,10 @@
 
 #include "generator/boards/BoardPinTable.h"
 #include "generator/boards/cyclone5/SocBoardTables.h"
+#include "generator/boards/cyclone5/SocTimingLines.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 
@@ -222,3 +225,26 @@ void BuildFeluvraBoard(TMainBoard* pBoard, const FELUVRA_CONFIG& Config)
 std::span<const TComponentRow> FeluvraComponents() { return kComponents; }
 std::span<const TSlotRow> FeluvraSlots() { return kSlots; }
 const TBoardPicture& FeluvraPicture() { return Picture(); }
+
+namespace {
+// The board clock block of the timing file.
+void FeluvraBoardClocks(TMainBoard& Board, std::string& Text)
+{
+    using namespace SocTimingLines;
+    const FELUVRA_CONFIG& Config = Board.m_FeluvraConfig;
+    if (Config.bVideoIn)
+        Text += VideoInLine;
+    if (Config.bAudio)
+        Text += AudioBlock;
+    if (Config.bVGA)
+        Text += VgaBlock;
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_FELUVRA,
+    .DisplayName = "Feluvra Board",
+    .GlobalAssignments = NoGlobalAssignments,
+    .SdcBoardClocks = FeluvraBoardClocks,
+    .SdcJtagClock = true,
+});
+}  // namespace

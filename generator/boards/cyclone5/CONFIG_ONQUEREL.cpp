@@ -4,7 +4,10 @@
 
 #include "generator/boards/BoardPinTable.h"
 #include "generator/boards/cyclone5/SocBoardTables.h"
+#include "generator/boards/cyclone5/SocTimingLines.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -189,3 +192,89 @@ void BuildOnquerelBoard(TMainBoard* pBoard, const ONQUEREL_CONFIG& Config)
 std::span<const TComponentRow> OnquerelComponents() { return kComponents; }
 std::span<const TSlotRow> OnquerelSlots() { return kSlots; }
 const TBoardPicture& OnquerelPicture() { return Picture(); }
+
+namespace {
+// The board clock block of the timing file.
+void OnquerelBoardClocks(TMainBoard& Board, std::string& Text)
+{
+    using namespace SocTimingLines;
+    const ONQUEREL_CONFIG& Config = Board.m_OnquerelConfig;
+    if (Config.bVideoIn)
+        Text += VideoInLine;
+    if (Config.bSDRAM)
+        Text += DramClockLine;
+    if (Config.bAudio)
+        Text += AudioBlock;
+    if (Config.bVGA)
+        Text += VgaBlock;
+}
+
+// The input delays of the timing file.
+void OnquerelInputDelay(TMainBoard& Board, std::string& Text)
+{
+    const ONQUEREL_CONFIG& Config = Board.m_OnquerelConfig;
+    if (Config.bSDRAM || Config.bVideoIn)
+        Text += "# Board Delay (Data) + Propagation Delay - Board Delay (Clock)\r\n";
+    if (Config.bSDRAM)
+        Text += "set_input_delay -max -clock clk_dram -0.048 [get_ports DRAM_DQ*]\r\n"
+                "set_input_delay -min -clock clk_dram -0.057 [get_ports DRAM_DQ*]\r\n"
+                "\r\n";
+    if (Config.bVideoIn)
+        Text += "set_input_delay -max -clock tv_27m 3.508 -clock_fall [get_ports TD_DATA*]\r\n"
+                "set_input_delay -min -clock tv_27m -2.539 -clock_fall [get_ports TD_DATA*]\r\n"
+                "set_input_delay -max -clock tv_27m 3.654 -clock_fall [get_ports TD_HS]\r\n"
+                "set_input_delay -min -clock tv_27m -2.454 -clock_fall [get_ports TD_HS]\r\n"
+                "set_input_delay -max -clock tv_27m 3.652 -clock_fall [get_ports TD_VS]\r\n"
+                "set_input_delay -min -clock tv_27m -2.456 -clock_fall [get_ports TD_VS]\r\n"
+                "\r\n";
+}
+
+// The output delays of the timing file.
+void OnquerelOutputDelay(TMainBoard& Board, std::string& Text)
+{
+    const ONQUEREL_CONFIG& Config = Board.m_OnquerelConfig;
+    if (Config.bSDRAM || Config.bVGA)
+        Text += "# max : Board Delay (Data) - Board Delay (Clock) + tsu (External Device)\r\n"
+                "# min : Board Delay (Data) - Board Delay (Clock) - th (External Device)\r\n";
+    if (Config.bSDRAM)
+        Text += "set_output_delay -max -clock clk_dram 1.452  [get_ports DRAM_DQ*]\r\n"
+                "set_output_delay -min -clock clk_dram -0.857 [get_ports DRAM_DQ*]\r\n"
+                "set_output_delay -max -clock clk_dram 1.531 [get_ports DRAM_ADDR*]\r\n"
+                "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_ADDR*]\r\n"
+                "set_output_delay -max -clock clk_dram 1.533  [get_ports DRAM_*DQM]\r\n"
+                "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_*DQM]\r\n"
+                "set_output_delay -max -clock clk_dram 1.510  [get_ports DRAM_BA*]\r\n"
+                "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_BA*]\r\n"
+                "set_output_delay -max -clock clk_dram 1.520  [get_ports DRAM_RAS_N]\r\n"
+                "set_output_delay -min -clock clk_dram -0.780 [get_ports DRAM_RAS_N]\r\n"
+                "set_output_delay -max -clock clk_dram 1.5000  [get_ports DRAM_CAS_N]\r\n"
+                "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_CAS_N]\r\n"
+                "set_output_delay -max -clock clk_dram 1.545 [get_ports DRAM_WE_N]\r\n"
+                "set_output_delay -min -clock clk_dram -0.755 [get_ports DRAM_WE_N]\r\n"
+                "set_output_delay -max -clock clk_dram 1.496  [get_ports DRAM_CKE]\r\n"
+                "set_output_delay -min -clock clk_dram -0.804 [get_ports DRAM_CKE]\r\n"
+                "set_output_delay -max -clock clk_dram 1.508  [get_ports DRAM_CS_N]\r\n"
+                "set_output_delay -min -clock clk_dram -0.792 [get_ports DRAM_CS_N]\r\n"
+                "\r\n";
+    if (Config.bVGA)
+        Text += "set_output_delay -max -clock clk_vga 0.220 [get_ports VGA_R*]\r\n"
+                "set_output_delay -min -clock clk_vga -1.506 [get_ports VGA_R*]\r\n"
+                "set_output_delay -max -clock clk_vga 0.212 [get_ports VGA_G*]\r\n"
+                "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_G*]\r\n"
+                "set_output_delay -max -clock clk_vga 0.264 [get_ports VGA_B*]\r\n"
+                "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_B*]\r\n"
+                "set_output_delay -max -clock clk_vga 0.215 [get_ports VGA_BLANK]\r\n"
+                "set_output_delay -min -clock clk_vga -1.485 [get_ports VGA_BLANK]\r\n"
+                "\r\n";
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_ONQUEREL,
+    .DisplayName = "Onquerel Board",
+    .GlobalAssignments = NoGlobalAssignments,
+    .SdcBoardClocks = OnquerelBoardClocks,
+    .SdcJtagClock = true,
+    .SdcInputDelay = OnquerelInputDelay,
+    .SdcOutputDelay = OnquerelOutputDelay,
+});
+}  // namespace

@@ -3,7 +3,10 @@
 #include <cstddef>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -237,3 +240,22 @@ std::span<const TComponentRow> PenvarraComponents() { return kComponents; }
 std::span<const TSlotRow> PenvarraSlots() { return kSlots; }
 std::span<const TFieldRow> PenvarraFields() { return {&HsmcVoltageRow(), 1}; }
 const TBoardPicture& PenvarraPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void PenvarraGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    if (Board.IsPinLocationUsed("P9"))
+        Text += "\r\n" + SettingsLines::Banner() + "# Transceiver \r\n" + SettingsLines::Banner() +
+                "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION DC_COUPLING_INTERNAL_100_OHMS -to "
+                "HSMC_REF_CLK_p\r\n"
+                "\r\n";
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_PENVARRA,
+    .DisplayName = "Penvarra FPGA Board",
+    .GlobalAssignments = PenvarraGlobalAssignments,
+    .Cards = {.UpperCaseHsmc = true},
+});
+}  // namespace

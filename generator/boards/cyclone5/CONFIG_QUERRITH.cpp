@@ -1,6 +1,9 @@
 #include "generator/boards/cyclone5/CONFIG_QUERRITH.h"
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -293,3 +296,22 @@ std::span<const TComponentRow> QuerrithComponents() { return kComponents; }
 std::span<const TFieldRow> QuerrithFields() { return kFields; }
 const TBoardPicture& QuerrithPicture() { return Picture(); }
 std::span<const TNamedFrame> QuerrithBbbFrames() { return kBbbFrames; }
+
+namespace {
+// The board's lines of the settings file.
+void QuerrithGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    (void)Board;
+    Text += "\r\n" + SettingsLines::Banner() + "# Toggle 0 MHz \r\n" + SettingsLines::Banner();
+    for (const char* Pin : {"MIPI_I2C_SCL", "MIPI_I2C_SDA", "MIPI_RESET_n", "MIPI_WP", "NET_RESET_n", "NET_TX_EN",
+                            "NET_RX_ER", "NET_CRS", "NET_RX_DV", "NET_MDC", "NET_COL", "NET_MDIO"})
+        Text += SettingsLines::ToggleRate(Pin);
+    Text += "\r\n";
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_QUERRITH,
+    .DisplayName = "Querrith Board",
+    .GlobalAssignments = QuerrithGlobalAssignments,
+});
+}  // namespace

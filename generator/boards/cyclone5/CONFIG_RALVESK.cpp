@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 
@@ -248,3 +249,12 @@ void BuildRalveskBoard(TMainBoard* pBoard, const RALVESK_CONFIG& Config)
 std::span<const TComponentRow> RalveskComponents() { return kComponents; }
 std::span<const TSlotRow> RalveskSlots() { return kSlots; }
 const TBoardPicture& RalveskPicture() { return Picture(); }
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_RALVESK,
+    .DisplayName = "Ralvesk Kit",
+    .GlobalAssignments = NoGlobalAssignments,
+    .Cards = {.UpperCaseHsmc = true},
+});
+}  // namespace

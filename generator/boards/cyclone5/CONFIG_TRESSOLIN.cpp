@@ -3,7 +3,10 @@
 #include <cstddef>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/boards/cyclone5/SocTimingLines.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -152,3 +155,19 @@ void BuildTressolinBoard(TMainBoard* pBoard, const TRESSOLIN_CONFIG& Config)
 std::span<const TComponentRow> TressolinComponents() { return kComponents; }
 std::span<const TSlotRow> TressolinSlots() { return kSlots; }
 const TBoardPicture& TressolinPicture() { return Picture(); }
+
+namespace {
+// The board clock block of the timing file.
+void TressolinBoardClocks(TMainBoard& Board, std::string& Text)
+{
+    if (Board.m_TressolinConfig.bVGA)
+        Text += SocTimingLines::VgaBlock;
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_TRESSOLIN,
+    .DisplayName = "Tressolin Board",
+    .GlobalAssignments = NoGlobalAssignments,
+    .SdcBoardClocks = TressolinBoardClocks,
+});
+}  // namespace

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
@@ -284,3 +285,12 @@ std::span<const TComponentRow> BruniqaComponents() { return kComponents; }
 std::span<const TSlotRow> BruniqaSlots() { return kSlots; }
 std::span<const TFieldRow> BruniqaFields() { return kFields; }
 const TBoardPicture& BruniqaPicture() { return Picture(); }
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_BRUNIQA,
+    .DisplayName = "Bruniqa FPGA Board",
+    .GlobalAssignments = NoGlobalAssignments,
+    .Cards = {.PlainGpioNaming = true},
+});
+}  // namespace

@@ -5,7 +5,11 @@
 
 #include "generator/boards/BoardPinTable.h"
 #include "generator/boards/stratix4/StratixIvGxDevice.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/OscillatorControllers.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 
@@ -462,3 +466,34 @@ void BuildFennoralX1Board(TMainBoard* pBoard, const FENNORAL_X1_CONFIG& Config)
 std::span<const TComponentRow> FennoralX1Components() { return kComponents; }
 std::span<const TSlotRow> FennoralX1Slots() { return kSlots; }
 const TBoardPicture& FennoralX1Picture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void FennoralX1GlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    (void)Board;
+    Text += SettingsLines::IoStandard("2.5 V");
+    Text += "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n";
+    Text += "set_location_assignment PIN_AG25 -to termination_blk0~_rdn_pad\r\n";
+}
+}  // namespace
+
+void TMainBoard::StructuralCodeFennoralX1(std::string& Text)
+{
+    ASSERT_ALWAYS(m_BoardId == MAINBOARD_FENNORAL_X1);
+    Text.clear();
+    if (!m_FennoralX1Config.bExtPLL)
+        return;
+    Text = ExtPllRowsText(m_FennoralX1Config.nExtPllRow, "CPU_RESET_n", "OSC_50_BANK2", "HSMB_REFCLK", "PLL_CLKIN/SATA_REFCLK", "MAX_I2C_SCLK", "MAX_I2C_SDAT");
+}
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_FENNORAL_X1,
+    .DisplayName = "Fennoral FPGA Board",
+    .GlobalAssignments = FennoralX1GlobalAssignments,
+    .Cards = {.XcvrIoStd = IO_STD_PCML_1V4, .GpioIoStd = IO_STD_PCIX_3V0, .HsmcIoStd = IO_STD_1V8, .PairedLvdsNaming = true},
+    .StructuralCode = [](TMainBoard& Board, std::string& Text) { Board.StructuralCodeFennoralX1(Text); },
+    .UsesExtPllController = [](const TMainBoard&) { return true; },
+});
+}  // namespace

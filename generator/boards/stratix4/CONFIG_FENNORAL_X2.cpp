@@ -4,6 +4,7 @@
 
 #include "generator/boards/BoardPinTable.h"
 #include "generator/boards/stratix4/StratixIvGxDevice.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
@@ -360,3 +361,12 @@ void BuildFennoralX2Board(TMainBoard* pBoard, const FENNORAL_X2_CONFIG* Config, 
 std::span<const TComponentRow> FennoralX2Components() { return kComponents; }
 std::span<const TSlotRow> FennoralX2Slots() { return kSlots; }
 const TBoardPicture& FennoralX2Picture() { return Picture(); }
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_FENNORAL_X2,
+    .DisplayName = "Fennoral_X2 FPGA Board",
+    .GlobalAssignments = NoGlobalAssignments,
+    .Cards = {.XcvrIoStd = IO_STD_PCML_1V4, .GpioIoStd = IO_STD_PCIX_3V0},
+});
+}  // namespace

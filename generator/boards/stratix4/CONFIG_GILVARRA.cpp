@@ -3,7 +3,10 @@
 #include <iterator>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 
@@ -365,3 +368,19 @@ void BuildGilvarraBoard(TMainBoard* pBoard, const GILVARRA_CONFIG& Config)
 std::span<const TComponentRow> GilvarraComponents() { return kComponents; }
 std::span<const TSlotRow> GilvarraSlots() { return kSlots; }
 const TBoardPicture& GilvarraPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void GilvarraGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    (void)Board;
+    Text += SettingsLines::IoStandard("1.5 V");
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_GILVARRA,
+    .DisplayName = "Gilvarra FPGA Board",
+    .GlobalAssignments = GilvarraGlobalAssignments,
+    .Cards = {.GpioIoStd = IO_STD_PCIX_3V0},
+});
+}  // namespace

@@ -3,7 +3,10 @@
 #include <iterator>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 
@@ -214,3 +217,19 @@ void BuildNevilotBoard(TMainBoard* pBoard, const NEVILOT_CONFIG& Config)
 std::span<const TComponentRow> NevilotComponents() { return kComponents; }
 std::span<const TSlotRow> NevilotSlots() { return kSlots; }
 const TBoardPicture& NevilotPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void NevilotGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    (void)Board;
+    Text += "set_global_assignment -name MIN_CORE_JUNCTION_TEMP 0\r\n";
+    Text += "set_global_assignment -name MAX_CORE_JUNCTION_TEMP 85\r\n";
+}
+
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_NEVILOT,
+    .DisplayName = "Nevilot FPGA Board",
+    .GlobalAssignments = NevilotGlobalAssignments,
+});
+}  // namespace

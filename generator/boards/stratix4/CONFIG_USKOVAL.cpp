@@ -7,7 +7,11 @@
 
 #include "generator/boards/BoardPinTable.h"
 #include "generator/boards/stratix4/StratixIvGxDevice.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
+#include "generator/core/OscillatorControllers.h"
+#include "generator/core/SettingsLines.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
 
@@ -435,3 +439,32 @@ void BuildUskovalBoard(TMainBoard* pBoard, const USKOVAL_CONFIG& Config)
 std::span<const TComponentRow> UskovalComponents() { return kComponents; }
 std::span<const TSlotRow> UskovalSlots() { return kSlots; }
 const TBoardPicture& UskovalPicture() { return Picture(); }
+
+namespace {
+// The board's lines of the settings file.
+void UskovalGlobalAssignments(TMainBoard& Board, std::string& Text)
+{
+    (void)Board;
+    Text += SettingsLines::IoStandard("2.5 V");
+}
+}  // namespace
+
+void TMainBoard::StructuralCodeUskoval(std::string& Text)
+{
+    ASSERT_ALWAYS(m_BoardId == MAINBOARD_USKOVAL);
+    Text.clear();
+    if (!m_UskovalConfig.bExtPLL)
+        return;
+    Text = ExtPllRowsText(m_UskovalConfig.nExtPllRow, "1'b1", "OSC_50_BANK1", "HSME_REFCLK", "PGM_GXB_CLK", "MAX2_I2C_SCL", "MAX2_I2C_SDA");
+}
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_USKOVAL,
+    .DisplayName = "Uskoval FPGA Board",
+    .GlobalAssignments = UskovalGlobalAssignments,
+    .Cards = {.XcvrIoStd = IO_STD_PCML_1V4, .GpioIoStd = IO_STD_PCIX_3V0, .PairedLvdsNaming = true},
+    .StructuralCode = [](TMainBoard& Board, std::string& Text) { Board.StructuralCodeUskoval(Text); },
+    .UsesExtPllController = [](const TMainBoard&) { return true; },
+});
+}  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
+#include "generator/core/MainBoard.h"
 #include "generator/core/OscillatorControllers.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
@@ -396,3 +398,17 @@ std::span<const TComponentRow> HesperakComponents() { return kComponents; }
 std::span<const TOscillatorRow> HesperakOscillators() { return Oscillators(); }
 std::span<const TTextRow> HesperakTexts() { return kTexts; }
 const TBoardPicture& HesperakPicture() { return Picture(); }
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_HESPERAK,
+    .DisplayName = "Hesperak",
+    .GlobalAssignments = NoGlobalAssignments,
+    .StructuralCode = [](TMainBoard& Board, std::string& Text) { Board.StructuralCodeHesperak(Text); },
+    .UsesExtPllController =
+        [](const TMainBoard& Board) {
+            return !(Board.m_HesperakConfig.nCdcm61004Index == 1 && Board.m_HesperakConfig.nCdcm61001Index == 1);
+        },
+    .Si570Row = [](const TMainBoard& Board) { return static_cast<int>(Board.m_HesperakConfig.nSi570Index); },
+});
+}  // namespace

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/MainBoard.h"
 #include "generator/core/OscillatorControllers.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Format.h"
@@ -341,3 +343,14 @@ std::span<const TSlotRow> IlvenorSlots() { return kSlots; }
 std::span<const TOscillatorRow> IlvenorOscillators() { return Oscillators(); }
 std::span<const TTextRow> IlvenorTexts() { return kTexts; }
 const TBoardPicture& IlvenorPicture() { return Picture(); }
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_ILVENOR,
+    .DisplayName = "Ilvenor",
+    .GlobalAssignments = NoGlobalAssignments,
+    .StructuralCode = [](TMainBoard& Board, std::string& Text) { Board.StructuralCodeIlvenor(Text); },
+    .Si570Row = [](const TMainBoard& Board) { return static_cast<int>(Board.m_IlvenorConfig.nSi570Index); },
+    .Cdcm61004Row = [](const TMainBoard& Board) { return static_cast<int>(Board.m_IlvenorConfig.nCdcm61004Index); },
+});
+}  // namespace

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
+#include "generator/core/MainBoard.h"
 #include "generator/core/OscillatorControllers.h"
 #include "platform/base/Assert.h"
 
@@ -301,3 +303,14 @@ std::span<const TComponentRow> ObriscaComponents() { return kComponents; }
 std::span<const TOscillatorRow> ObriscaOscillators() { return Oscillators(); }
 std::span<const TTextRow> ObriscaTexts() { return kTexts; }
 const TBoardPicture& ObriscaPicture() { return Picture(); }
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_OBRISCA,
+    .DisplayName = "Obrisca",
+    .GlobalAssignments = NoGlobalAssignments,
+    .StructuralCode = [](TMainBoard& Board, std::string& Text) { Board.StructuralCodeObrisca(Text); },
+    .Si570Row = [](const TMainBoard& Board) { return static_cast<int>(Board.m_ObriscaConfig.nSi570Index); },
+    .Cdcm61004Row = [](const TMainBoard& Board) { return static_cast<int>(Board.m_ObriscaConfig.nCdcm61004Index); },
+});
+}  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generator/boards/BoardPinTable.h"
+#include "generator/core/BoardDescription.h"
 #include "platform/base/Assert.h"
 
 namespace {
@@ -442,3 +443,11 @@ std::span<const TComponentRow> YselmarComponents() { return kComponents; }
 std::span<const TOscillatorRow> YselmarOscillators() { return Oscillators(); }
 std::span<const TTextRow> YselmarTexts() { return kTexts; }
 const TBoardPicture& YselmarPicture() { return Picture(); }
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_YSELMAR,
+    .DisplayName = "Yselmar",
+    .GlobalAssignments = NoGlobalAssignments,
+});
+}  // namespace

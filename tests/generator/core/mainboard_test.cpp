@@ -1,5 +1,8 @@
 #include "generator/core/MainBoard.h"
 
+#include "generator/core/BoardDescription.h"
+#include "generator/core/DaughterBoard.h"
+#include "generator/core/OscillatorControllers.h"
 #include "tests/generator/core/CoreTestSupport.h"
 
 using MainBoardTest = CoreTest;
@@ -107,4 +110,39 @@ TEST_F(MainBoardTest, FindsPinTextsTooLongForTheProject)
     const std::string message = TMainBoard::OverlongPinTextMessage(*board.FindOverlongPinText());
     EXPECT_NE(message.find(longName), std::string::npos) << message;
     EXPECT_NE(message.find("128"), std::string::npos) << message;
+}
+
+// A board the core has never heard of: the core asks its registered
+// description, and every fact it leaves empty takes the behaviour all boards
+// share. Id 200 is no board's.
+TEST_F(MainBoardTest, TheCoreAsksTheRegisteredDescription)
+{
+    TMainBoard board;
+    board.m_BoardId = 200;
+    std::string text = "old";
+    EXPECT_CONSISTENCY_FAILURE(board.GetGlobalAssignments(text), "GlobalAssignments");
+    EXPECT_EQ(DaughterBuildSettingsFor(200, 8).gpioIoStd, 8);
+
+    RegisterBoardDescription({
+        .BoardId = 200,
+        .DisplayName = "Test Board",
+        .GlobalAssignments = [](TMainBoard&, std::string& Text) { Text += "LINE\r\n"; },
+        .Cards = {.GpioIoStd = IO_STD_PCIX_3V0, .UpperCaseHsmc = true},
+        .Si570Row = [](const TMainBoard&) { return 3; },
+    });
+    EXPECT_EQ(board.GetDisplayName(), "Test Board");
+    board.GetGlobalAssignments(text);
+    EXPECT_EQ(text, "LINE\r\n");
+    const DaughterBuildSettings s = DaughterBuildSettingsFor(200, 8);
+    EXPECT_EQ(s.gpioIoStd, IO_STD_PCIX_3V0);
+    EXPECT_EQ(s.upperCase, 1);
+    EXPECT_EQ(s.xcvrIoStd, IO_STD_PCML_1V5);  // left empty: the shared setting
+    EXPECT_EQ(s.gpioNaming, 1);
+    EXPECT_EQ(Si570Row(board), 3);
+    EXPECT_EQ(Cdcm61004Row(board), 0);
+    EXPECT_FALSE(UsesExtPllController(board));
+    board.GetStructuralCode(text);
+    EXPECT_EQ(text, "");
+    RegisterBoardDescription({.BoardId = 200});  // no facts: as before
+    EXPECT_CONSISTENCY_FAILURE(board.GetDisplayName(), "MainBoard");
 }

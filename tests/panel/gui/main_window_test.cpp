@@ -96,6 +96,9 @@ struct FailureCase {
     std::vector<std::string> boxes;  // "<program>" stands for the program folder
 };
 
+// A failing case names itself, not the bytes of its row.
+void PrintTo(const FailureCase& Case, std::ostream* Out) { *Out << Case.name; }
+
 class ConnectFailureTest : public TapdeckTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ConnectFailureTest, ReportsAndEndsDisconnected)

@@ -27,6 +27,9 @@ struct OlderBoard {
     const char* card1First;  // the default card's name for position 1 on this board
 };
 
+// A failing case names its board, not the bytes of its row.
+void PrintTo(const OlderBoard& Board, std::ostream* Out) { *Out << Board.word; }
+
 const OlderBoard kBoards[] = {
     {MAINBOARD_KELMORA, "KELMORA", MAINBOARD_VOSTREL, 408, "AB12", "AB11", "GPIO_CLKIN[0]"},
     {MAINBOARD_VOSTREL, "VOSTREL", MAINBOARD_KELMORA, 408, "A13", "H12", "GPIO_CLKIN[0]"},

@@ -1,0 +1,12 @@
+// The Hesperak II board: a page without a definition of its own, and the
+// board's description.
+#include "generator/core/BoardDescription.h"
+#include "generator/core/MainBoardId.h"
+
+namespace {
+const bool kDescribed = RegisterBoardDescription({
+    .BoardId = MAINBOARD_HESPERAK2,
+    .DisplayName = "Hesperak II",
+    .StructuralCode = UndefinedStructuralCode,
+});
+}  // namespace
