@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "generator/core/DaughterBoard.h"
+#include "generator/core/SharedPins.h"
 #include "generator/core/UnitMain.h"
 #include "generator/resources/pictures/LogoPictures.h"
 #include "platform/base/Dialogs.h"
@@ -899,6 +900,7 @@ void TBoardPage::ButtonGenClick(TObject*)
         MessageDlg(message, mtError, mbOK);
         return;
     }
+    m_SharedPins.clear();
     const bool ok = BuildAndGenerate(path);
     created.RemoveEmpty();
     if (!ok) {
@@ -908,6 +910,7 @@ void TBoardPage::ButtonGenClick(TObject*)
     const std::string warnings = m_Settings.WarningsBox ? GenerateWarnings() : std::string();
     if (!warnings.empty())
         MessageDlg(warnings, mtInformation, mbOK);
+    ShowSharedPinsWarning();
     if (m_Settings.SuccessBox)
         MessageDlg(Format("Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n%s",
                           ExtractFilePath(path).c_str()),
@@ -924,6 +927,7 @@ void TBoardPage::BatchGenerate()
     if (path.empty())
         return;
     const std::string base = ExtractFilePath(path);
+    m_SharedPins.clear();
 
     struct Kept {
         int row;
@@ -959,6 +963,7 @@ void TBoardPage::BatchGenerate()
         m_Slots[i].Prefix->SetText(kept[i].prefix);
     }
     EditProjectName->SetText(projectName);
+    ShowSharedPinsWarning();
 }
 
 bool TBoardPage::GenerateBatchProject(const std::string& Base, const std::string& Name, TCreatedFolders& Created)
@@ -972,6 +977,21 @@ bool TBoardPage::GenerateBatchProject(const std::string& Base, const std::string
     // Each failed project is reported before the batch ends.
     MessageDlg(Format("Failed to generate Quartus project: %s.", ExtractFileName(file).c_str()), mtError, mbOK);
     return false;
+}
+
+void TBoardPage::NoteSharedPins(const TMainBoard& Board)
+{
+    for (const TSharedPin& pin : FindSharedPins(Board)) {
+        std::string sentence = SharedPinSentence(pin);
+        if (std::find(m_SharedPins.begin(), m_SharedPins.end(), sentence) == m_SharedPins.end())
+            m_SharedPins.push_back(std::move(sentence));
+    }
+}
+
+void TBoardPage::ShowSharedPinsWarning()
+{
+    if (!m_SharedPins.empty())
+        MessageDlg(SharedPinsWarning(m_SharedPins), mtWarning, mbOK);
 }
 
 std::vector<TBatchLoop> TBoardPage::BatchLoops() const

@@ -328,6 +328,11 @@ protected:
 
     void SaveDefaultFile();
 
+    // Keeps what a written project's board puts on shared FPGA pins
+    // (FindSharedPins), each pin's sentence once, for the warning box that
+    // ends the Generate or the batch.
+    void NoteSharedPins(const TMainBoard& Board);
+
     TBoardPageSettings m_Settings;
     std::vector<TFlagBinding> m_Flags;
     std::vector<TCardSlot> m_Slots;
@@ -343,11 +348,15 @@ private:
     const TVoltageRow* RecordVoltage(const uint8_t* Record, std::size_t Slot) const;
     // One project of the batch, below Base; false when it failed (told).
     bool GenerateBatchProject(const std::string& Base, const std::string& Name, TCreatedFolders& Created);
+    // The warning box of the shared pins noted since the Generate or the
+    // batch began, when there are any.
+    void ShowSharedPinsWarning();
 
     std::vector<std::unique_ptr<TCardList>> m_CardLists;
     TOpenDialog m_OpenDialog;
     TSaveDialog m_SaveDialog;
     TPlace m_DefaultSettingPlace;
+    std::vector<std::string> m_SharedPins;
 };
 
 template <class T>
@@ -403,7 +412,10 @@ public:
         TMainBoard Board;
         BuildBoard(&Board, pRecord);
         TPinwright Writer;
-        return Writer.Build(&Board, FileName);
+        if (!Writer.Build(&Board, FileName))
+            return false;
+        NoteSharedPins(Board);
+        return true;
     }
 
     bool CheckBoardPinNames() override

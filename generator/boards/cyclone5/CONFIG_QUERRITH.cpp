@@ -36,7 +36,7 @@ const BoardPinRow kCapSense[] = {
     {"CAP_SENSE_I2C_SDA", PIN_DIR_INOUT, "AB3"},
 };
 
-// The audio codec's bank is a 1.5 V one.
+// The audio codec's bank is a 1.5 V one: the group takes that standard.
 const BoardPinRow kAudio[] = {
     {"AUDIO_BCLK", PIN_DIR_INOUT, "R14"},
     {"AUDIO_DIN_MFP1", PIN_DIR_OUTPUT, "P15"},
@@ -212,7 +212,9 @@ const TComponentRow kComponents[] = {
     {"LED", "LED x 8", offsetof(R, bLED), 1, 16, 126, {{206, 229, 97, 14}}, {Leds, "", 8}, "LED", kLed},
     {"CapButton", "Cap. Button x 2", offsetof(R, bCapButton), 1, 184, 126, {{106, 222, 99, 40}}, {Keys, "", 2},
      "CapSense Button", kCapSense},
-    {"Audio", "Audio Codec", offsetof(R, bAudio), 1, 184, 246, {{64, 95, 57, 50}}, {Audio, "", 2}, "Audio", kAudio},
+    {.Key = "Audio", .Caption = "Audio Codec", .Flag = offsetof(R, bAudio), .Default = 1, .BoxLeft = 184,
+     .BoxTop = 246, .Frames = {{64, 95, 57, 50}}, .Picture = {Audio, "", 2}, .Connector = "Audio", .Pins = kAudio,
+     .IOStandard = k1V5},
     {"DDR3", "DDR3 SDRAM", offsetof(R, bDDR3), 0, 16, 336, {{259, 119, 37, 33}}, {Chip, "DDR3"}, "SDRAM", kDdr3},
     {"Flash", "QSPI Flash", offsetof(R, bFlash), 1, 16, 276, {{214, 121, 25, 34}}, {Chip}, "Flash", kFlash},
     {.Key = "GSensor", .Caption = "G-sensor ADC", .Flag = offsetof(R, bGSensor), .Default = 1, .BoxLeft = 184,

@@ -13,6 +13,7 @@
 #include "platform/base/Dialogs.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
+#include "platform/base/System.h"
 #include "tests/support/PageControls.h"
 #include "tests/support/TestFiles.h"
 
@@ -36,7 +37,8 @@ class TFormPlain : public TBoardPageOf<TRESSOLIN_CONFIG> {
 public:
     static inline std::string warnings;
 
-    TFormPlain(TComponent* Owner, const TBoardPageSettings& Settings) : TBoardPageOf(Owner, BuildTressolinBoard)
+    TFormPlain(TComponent* Owner, const TBoardPageSettings& Settings, BoardDefinition Define = BuildTressolinBoard)
+        : TBoardPageOf(Owner, std::move(Define))
     {
         BuildPage({.Caption = "Plain", .BoardTitle = "Plain Board", .Picture = &TressolinPicture()},
                   kPlainComponents, kPlainSlots);
@@ -47,6 +49,18 @@ public:
 protected:
     std::string GenerateWarnings() override { return warnings; }
 };
+
+// The Tressolin board with one more component whose pin is LEDR[0]'s.
+void BuildSharingBoard(TMainBoard* pBoard, const R& Config)
+{
+    BuildTressolinBoard(pBoard, Config);
+    auto* extra = new TConnector("Extra", "", CONNECTOR_NONE);
+    extra->AddPin(new TPin("EXTRA_LED", "AA2", PIN_DIR_OUTPUT, IO_STD_3V3_LVTTL));
+    pBoard->AddConnector(extra);
+}
+const char* const kSharedLed =
+    "PIN_AA2 is assigned to LEDR[0] and EXTRA_LED. Quartus will not fit this project until each pin has one "
+    "signal: untick one of the components or choose another card.";
 
 class PageBase : public ::testing::Test {
 protected:
@@ -253,5 +267,53 @@ TEST_F(PageBase, AFieldComboKeepsItsRowInTheRecordAndRefusesRowsItHasNot)
         EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Failed to load setting"}) << bad;
         EXPECT_EQ(combo->ItemIndex(), 1) << bad;
     }
+    delete page;
+}
+
+// A pin the board gives two signals is told after the page's warnings, also
+// on a page without the success box; unticking one component ends it.
+TEST_F(PageBase, SharedPinsAreToldAfterThePagesWarnings)
+{
+    settings.SuccessBox = false;
+    auto* page = new TFormPlain(nullptr, settings, BuildSharingBoard);
+    TFormPlain::warnings = "Check the clock settings.";
+    script.AnswerFile(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN.qpf");
+    page->ButtonGen->Click();
+    EXPECT_EQ(script.MessageTexts(), (std::vector<std::string>{"Check the clock settings.", kSharedLed}));
+    EXPECT_EQ(script.Log().back().type, mtWarning);
+
+    ControlOf<TCheckBox>(page, "CheckBoxLED")->SetChecked(false);
+    script.Clear();
+    script.AnswerFile(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN.qpf");
+    page->ButtonGen->Click();
+    EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Check the clock settings."});
+
+    // A project that is not written tells nothing about its pins.
+    ControlOf<TCheckBox>(page, "CheckBoxLED")->SetChecked(true);
+    TFormPlain::warnings = "";
+    DeleteFile(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN.qsf");
+    ASSERT_TRUE(ForceDirectories(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN.qsf"));  // a folder where the file goes
+    script.Clear();
+    script.AnswerFile(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN.qpf");
+    page->ButtonGen->Click();
+    ASSERT_FALSE(script.MessageTexts().empty());
+    EXPECT_EQ(script.MessageTexts().back(), "Failed to generate Quartus project: PLAIN.qpf.");
+    for (const std::string& text : script.MessageTexts())
+        EXPECT_EQ(text.find("is assigned to"), std::string::npos) << text;
+    delete page;
+}
+
+// A batch tells its shared pins once, after its last project.
+TEST_F(PageBase, ABatchTellsItsSharedPinsOnceAtItsEnd)
+{
+    settings.BatchName = "PLAIN_GPIO_%s";
+    auto* page = new TFormPlain(nullptr, settings, BuildSharingBoard);
+    TFormPlain::warnings = "";
+    script.AnswerFile(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN.qpf");
+    SetKeyDown(VK_LCONTROL, true);
+    page->ButtonGen->Click();
+    SetKeyDown(VK_LCONTROL, false);
+    EXPECT_TRUE(FileExists(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN_GPIO_GPIO_Default/PLAIN_GPIO_GPIO_Default.v"));
+    EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{kSharedLed});
     delete page;
 }

@@ -18,6 +18,11 @@ protected:
 };
 
 const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
+// The board gives the first decimal point and the flash's last data bit one
+// FPGA pin, and both components are ticked by default.
+const char* const kSharedDecimalPoint =
+    "PIN_AF12 is assigned to HEX0_DP and FL_DQ[7]. Quartus will not fit this project until each pin has one "
+    "signal: untick one of the components or choose another card.";
 }  // namespace
 
 TEST_F(ZorlithPage, FirstStartWithTheOptionalLcdUnticked)
@@ -38,9 +43,19 @@ TEST_F(ZorlithPage, FirstStartWithTheOptionalLcdUnticked)
     EXPECT_EQ(std::vector<uint8_t>(gpio.List->Ids, gpio.List->Ids + *gpio.List->Count),
               (std::vector<uint8_t>{0, 1, 12, 13, 44, 50, 51}));
 
-    const std::vector<std::string> boxes = Generate(page, "ZORLITH");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], kSuccess + ProjectFolder("ZORLITH", "ZORLITH"));
+    EXPECT_EQ(Generate(page, "ZORLITH"),
+              (std::vector<std::string>{kSharedDecimalPoint, kSuccess + ProjectFolder("ZORLITH", "ZORLITH")}));
+
+    // The header's default card puts GPIO[10] on the third decimal point's pin.
+    Pick(page, "ComboBoxGpio", DAUGHTER_GPIO_DEFAULT);
+    EXPECT_EQ(Generate(page, "WITH_GPIO").front(),
+              "PIN_AF12 is assigned to HEX0_DP and FL_DQ[7].\r\nPIN_AC19 is assigned to HEX2_DP and GPIO[10].\r\n"
+              "Quartus will not fit this project until each pin has one signal: untick one of the components or "
+              "choose another card.");
+
+    Pick(page, "ComboBoxGpio", 0);
+    ControlOf<TCheckBox>(page, "CheckBoxFlash")->SetChecked(false);
+    EXPECT_EQ(Generate(page, "NO_FLASH"), std::vector<std::string>{kSuccess + ProjectFolder("ZORLITH", "NO_FLASH")});
 }
 
 // The HSMC default card takes "HSMC_" when its prefix is empty, on the
@@ -51,7 +66,7 @@ TEST_F(ZorlithPage, TheHsmcDefaultCardTakesHsmcAsItsPrefix)
     TFormZorlith* page = Open();
     Pick(page, "ComboBoxGpio", DAUGHTER_GPIO_DEFAULT);
     Pick(page, "ComboBoxHSMC", DAUGHTER_HSMC_DEFAULT);
-    ASSERT_EQ(Generate(page, "EMPTY").size(), 1u);
+    ASSERT_EQ(Generate(page, "EMPTY").size(), 2u);
     const std::string qsf = Generated(page, "EMPTY", ".qsf");
     EXPECT_NE(qsf.find(Assigned("HSMC_CLKIN0", "AH15")), std::string::npos);
     EXPECT_NE(qsf.find("-to HSMC_D[0]\r\n"), std::string::npos);
@@ -61,14 +76,14 @@ TEST_F(ZorlithPage, TheHsmcDefaultCardTakesHsmcAsItsPrefix)
 
     ControlOf<TEdit>(page, "EditPrefixHSMC")->SetText("X_");
     ControlOf<TEdit>(page, "EditPrefixGpio")->SetText("X_");
-    ASSERT_EQ(Generate(page, "SAME_PREFIX").size(), 1u);
+    ASSERT_EQ(Generate(page, "SAME_PREFIX").size(), 2u);
     const std::string same = Generated(page, "SAME_PREFIX", ".qsf");
     EXPECT_NE(same.find(Assigned("X_CLKIN0", "AH15")), std::string::npos);
     EXPECT_NE(same.find(Assigned("X_GPIO[0]", "AB22")), std::string::npos);
 
     ControlOf<TEdit>(page, "EditPrefixHSMC")->SetText("");
     Pick(page, "ComboBoxHSMC", 17);
-    ASSERT_EQ(Generate(page, "OTHER_CARD").size(), 1u);
+    ASSERT_EQ(Generate(page, "OTHER_CARD").size(), 2u);
     EXPECT_EQ(Generated(page, "OTHER_CARD", ".qsf").find("-to HSMC_"), std::string::npos);
 }
 
@@ -139,10 +154,10 @@ TEST_F(ZorlithPage, AnotherBoardsDefaultFileIsReplaced)
 TEST_F(ZorlithPage, GeneratedProjectsMatchTheGoldenFiles)
 {
     TFormZorlith* page = Open();
-    ASSERT_EQ(Generate(page, "ZORLITH").size(), 1u);
+    ASSERT_EQ(Generate(page, "ZORLITH").size(), 2u);
     ExpectGolden(page, "ZORLITH");
     Pick(page, "ComboBoxGpio", 13);
     Pick(page, "ComboBoxHSMC", DAUGHTER_HSMC_DEFAULT);
-    ASSERT_EQ(Generate(page, "ZORLITH_CARDS").size(), 1u);
+    ASSERT_EQ(Generate(page, "ZORLITH_CARDS").size(), 2u);
     ExpectGolden(page, "ZORLITH_CARDS");
 }

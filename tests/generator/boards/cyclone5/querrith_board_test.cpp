@@ -87,6 +87,7 @@ TEST_F(QuerrithBoard, EveryComponentAndTheBbbConnector)
     }
     ExpectPin(board.GetConnector(1), 0, "KEY[0]", PIN_DIR_INPUT, 45);
     ExpectPin(board.GetConnector(2), 0, "LED[0]", PIN_DIR_OUTPUT, 38);
+    ExpectPin(board.GetConnector(4), 11, "AUDIO_WCLK", PIN_DIR_INOUT, IO_STD_1V5);
     ExpectPin(board.GetConnector(10), 15, "MIPI_MD_p[0]", PIN_DIR_INPUT, IO_STD_LVDS);
     ExpectPin(board.GetConnector(11), 4, "NET_PCF_EN", PIN_DIR_OUTPUT, IO_STD_3V3_LVTTL);
     ExpectPin(board.GetConnector(18), 44, "GPIO1_D[0]", PIN_DIR_INOUT, IO_STD_3V3_LVTTL);

@@ -96,11 +96,18 @@ TEST_F(FennoralX2Page, EachFpgaKeepsItsOwnConfiguration)
     EXPECT_EQ(kept.F[0].bLED, 0);
 }
 
+// The board gives the temperature sensor's clock, the LCD's power and
+// backlight and the shared I2C bus one pin; those components are ticked by
+// default.
+const char* const kSharedP4 =
+    "PIN_P4 is assigned to TEMP_CLK, LCD_PWR_ON, LCD_BL_ON, I2C_SDA and I2C_SCL. Quartus will not fit this "
+    "project until each pin has one signal: untick one of the components or choose another card.";
+
 // Generate writes the project of the FPGA shown, under its own name; no box
-// follows. FPGA 2 carries a card and the memory module.
+// follows but the shared pin's. FPGA 2 carries a card and the memory module.
 TEST_F(FennoralX2Page, GenerateWritesTheShownFpgasProject)
 {
-    EXPECT_TRUE(Generate("F1_FENNORAL").empty());
+    EXPECT_EQ(Generate("F1_FENNORAL"), std::vector<std::string>{kSharedP4});
     ExpectProjectAsGolden(ProjectFolder("F1_FENNORAL"), "F1_FENNORAL", false);
 
     ShowFpga(1);
@@ -109,7 +116,7 @@ TEST_F(FennoralX2Page, GenerateWritesTheShownFpgasProject)
     page->Slots()[3].Prefix->SetText("D_");
     Box("DDR2")->SetChecked(true);
     Box("DDR2")->Click();
-    EXPECT_TRUE(Generate("F2_FENNORAL").empty());
+    EXPECT_EQ(Generate("F2_FENNORAL"), std::vector<std::string>{kSharedP4});
     EXPECT_EQ(ProjectFolder("F2_FENNORAL"), dir + "CodeGenerated/FENNORAL_X2/F2_FENNORAL/");
     ExpectProjectAsGolden(ProjectFolder("F2_FENNORAL"), "F2_FENNORAL", false);
     const std::string qsf = Qsf("F2_FENNORAL");
@@ -128,7 +135,7 @@ TEST_F(FennoralX2Page, SameCardsNeedDifferentPrefixes)
                                                                 "when both connect to the same type of daughter "
                                                                 "boards."}));
     page->Slots()[3].Prefix->SetText("D_");
-    EXPECT_TRUE(Generate("CLASH").empty());
+    EXPECT_EQ(Generate("CLASH"), std::vector<std::string>{kSharedP4});
 }
 
 TEST_F(FennoralX2Page, RecordsItCannotShowAreRefused)

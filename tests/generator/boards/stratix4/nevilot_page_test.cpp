@@ -114,7 +114,14 @@ TEST_F(NevilotPage, ProjectWithTheDdr2ModuleAndCardsOnBothPorts)
     Pick("ComboBoxPortA", DAUGHTER_HSMC_DEFAULT_XCVR);
     ControlOf<TEdit>(page, "EditPrefixPortA")->SetText("A_");
     Pick("ComboBoxPortB", DAUGHTER_DVI);
-    EXPECT_TRUE(Generate("NEVILOT_CARDS").empty());
+    // The memory socket and port B share four FPGA pins.
+    EXPECT_EQ(Generate("NEVILOT_CARDS"),
+              std::vector<std::string>{"PIN_C6 is assigned to mem_a[15] and DVI_TX_ISEL.\r\n"
+                                       "PIN_AF24 is assigned to mem_dq[51] and DVI_RX_D[23].\r\n"
+                                       "PIN_AF25 is assigned to mem_dm[7] and DVI_RX_HS.\r\n"
+                                       "PIN_AE21 is assigned to mem_dq[58] and DVI_RX_D[21].\r\n"
+                                       "Quartus will not fit this project until each pin has one signal: untick one "
+                                       "of the components or choose another card."});
     ExpectProjectAsGolden(ProjectFolder("NEVILOT_CARDS"), "NEVILOT_CARDS", false);
     // The module's pins on the socket, the port-B card without a prefix.
     const std::string qsf = Qsf("NEVILOT_CARDS");
