@@ -876,9 +876,12 @@ void TBoardPage::ButtonGenClick(TObject*)
             return;
         }
     }
-    // Pin names that clash or are too long are found on the board the
-    // controls describe, before the dialog creates any folder.
-    if (!CheckBoardPinNames())
+    // The board the controls describe, built once: pin names that clash or
+    // are too long are found on it before the dialog creates any folder, and
+    // its project is written.
+    const std::unique_ptr<TMainBoard> pBoard = BuildGenerateBoard();
+    TPinwright Writer;
+    if (!Writer.CheckPinNames(pBoard.get()))
         return;
     if (!ConfirmBeforeGenerate())
         return;
@@ -894,12 +897,15 @@ void TBoardPage::ButtonGenClick(TObject*)
         MessageDlg(message, mtError, mbOK);
         return;
     }
-    const bool ok = BuildAndGenerate(path);
+    KeepGenerateRecord();
+    const bool ok = WriteProject(Writer, pBoard.get(), path);
     created.RemoveEmpty();
     if (!ok) {
         MessageDlg(Format("Failed to generate Quartus project: %s.", ExtractFileName(path).c_str()), mtError, mbOK);
         return;
     }
+    // The built board stays until the end of this handler, for the checks
+    // of what was generated.
     const std::string warnings = m_Settings.WarningsBox ? GenerateWarnings() : std::string();
     if (!warnings.empty())
         MessageDlg(warnings, mtInformation, mbOK);
@@ -908,6 +914,19 @@ void TBoardPage::ButtonGenClick(TObject*)
                           ExtractFilePath(path).c_str()),
                    mtInformation, mbOK);
     AfterGenerateNotice();
+}
+
+bool TBoardPage::WriteProject(TPinwright& Writer, TMainBoard* pBoard, const std::string& FileName)
+{
+    return Writer.WriteChecked(pBoard, FileName);
+}
+
+bool TBoardPage::BuildAndGenerate(const std::string& FileName)
+{
+    const std::unique_ptr<TMainBoard> pBoard = BuildGenerateBoard();
+    KeepGenerateRecord();
+    TPinwright Writer;
+    return Writer.CheckPinNames(pBoard.get()) && WriteProject(Writer, pBoard.get(), FileName);
 }
 
 void TBoardPage::BatchGenerate()
