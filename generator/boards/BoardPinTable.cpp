@@ -1,7 +1,8 @@
 #include "generator/boards/BoardPinTable.h"
 
+#include <algorithm>
 #include <cctype>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Assert.h"
@@ -16,14 +17,19 @@ namespace {
     AssertFailed(text.c_str(), __FILE_NAME__, Line);
 }
 
-std::vector<std::string> SplitWords(const char* Text)
+// The words of Text, split at white space, as views into it.
+std::vector<std::string_view> SplitWords(const char* Text)
 {
-    std::vector<std::string> words;
+    std::vector<std::string_view> words;
     if (!Text)
         return words;
-    std::istringstream in(Text);
-    for (std::string word; in >> word;)
-        words.push_back(word);
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const std::string_view text(Text);
+    for (std::size_t start = text.find_first_not_of(kSpace); start != std::string_view::npos;) {
+        const std::size_t end = std::min(text.find_first_of(kSpace, start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(kSpace, end);
+    }
     return words;
 }
 
@@ -71,7 +77,7 @@ std::unique_ptr<TConnector> BuildComponentConnector(const std::string& Name, Boa
     auto pConnector = std::make_unique<TConnector>(Name, "", CONNECTOR_NONE);
     for (const BoardPinRow& row : Rows) {
         const std::vector<std::string> names = ExpandSignal(row);
-        std::vector<std::string> locations = SplitWords(row.Locations);
+        std::vector<std::string_view> locations = SplitWords(row.Locations);
         if (locations.empty())
             locations.resize(names.size());
         else if (locations.size() != names.size())
@@ -89,7 +95,7 @@ std::unique_ptr<TConnector> BuildComponentConnector(const std::string& Name, Boa
             standard = Banks[bank];
         }
         for (std::size_t i = 0; i < names.size(); ++i) {
-            auto pPin = std::make_unique<TPin>(names[i], locations[i], row.Direction, standard);
+            auto pPin = std::make_unique<TPin>(names[i], std::string(locations[i]), row.Direction, standard);
             if (row.ClockFrequency) {
                 pPin->SetClock(1);
                 pPin->SetClockFrequency(row.ClockFrequency);
@@ -113,8 +119,9 @@ std::unique_ptr<TConnector> BuildMasterConnector(const std::string& Name, const 
     auto pConnector = std::make_unique<TConnector>(Name, Description, Type);
     int nNum = 0;
     for (const char* header : Headers) {
-        for (const std::string& location : SplitWords(header)) {
-            pConnector->AddPin(location == "-" ? nullptr : new TPin("", location, PIN_DIR_SLOT, IO_STD_SLOT));
+        for (std::string_view location : SplitWords(header)) {
+            pConnector->AddPin(location == "-" ? nullptr
+                                               : new TPin("", std::string(location), PIN_DIR_SLOT, IO_STD_SLOT));
             ++nNum;
         }
     }

@@ -55,8 +55,6 @@ void FileGenerator::AddParts(std::initializer_list<std::string_view> Parts)
 bool FileGenerator::SaveToFile(const char* FileName) const
 {
     const std::string name = FileName;
-    if (FileExists(name))
-        DeleteFile(name);  // a failed deletion shows up when the file is created
     const std::string folder = ExtractFilePath(name);
     if (!folder.empty() && !DirectoryExists(folder) && !ForceDirectories(folder))
         return false;
@@ -88,12 +86,28 @@ bool WriteBytes(int Fd, const void* Data, size_t Size)
 
 void WriteFileText(const std::string& FileName, const std::string& Text)
 {
-    int fd = ::open(FileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // The bytes go to a new file beside it, which then replaces FileName in
+    // one step: a reader sees the old file or the whole new one.
+    std::string temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = Format("%s.%d-%u.tmp", FileName.c_str(), static_cast<int>(::getpid()), attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0)
         throw EFileError(Format("Cannot create file \"%s\". %s", FileName.c_str(), std::strerror(errno)));
     int error = WriteBytes(fd, Text.data(), Text.size()) ? 0 : errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error != 0)
+    if (error != 0) {
+        ::unlink(temporary.c_str());
         throw EFileError(Format("Failed to write file \"%s\". %s", FileName.c_str(), std::strerror(error)));
+    }
+    if (::rename(temporary.c_str(), FileName.c_str()) != 0) {
+        error = errno;
+        ::unlink(temporary.c_str());
+        throw EFileError(Format("Cannot create file \"%s\". %s", FileName.c_str(), std::strerror(error)));
+    }
 }

@@ -28,6 +28,8 @@ public:
 protected:
     // Appends one entry made of the parts, unformatted.
     void AddParts(std::initializer_list<std::string_view> Parts);
+    // The text so far, for entries composed in place.
+    std::string& Lines() { return m_Lines; }
 
 private:
     // The entries, one after another: the file is their plain concatenation.
@@ -44,7 +46,8 @@ void ReturnTextBuffer(std::string&& Buffer);
 // false with errno set when the system refuses.
 bool WriteBytes(int Fd, const void* Data, size_t Size);
 
-// Creates (or replaces) FileName and writes Text with one write. Throws
+// Creates (or replaces) FileName with Text: written to a new file in the
+// same folder, which is then renamed to FileName. Throws
 // EFileError, whose message names the file and the reason, when the file
 // cannot be created or not every byte was written.
 void WriteFileText(const std::string& FileName, const std::string& Text);

@@ -1,14 +1,16 @@
 #include "generator/core/Htmlgenerator.h"
 
+#include <charconv>
 #include <string>
 
 void THtmlGenerator::HtmlBegin() { AddParts({"<html>\r\n<body>\r\n"}); }
 
 void THtmlGenerator::HtmlEnd() { AddParts({"</body>\r\n</html>\r\n"}); }
 
-void THtmlGenerator::Heading(const std::string& Text, int Level, const std::string& Align)
+void THtmlGenerator::Heading(std::string_view Text, int Level, std::string_view Align)
 {
-    const std::string Number = std::to_string(Level);
+    char Digits[16];
+    const std::string_view Number(Digits, static_cast<size_t>(std::to_chars(Digits, Digits + sizeof Digits, Level).ptr - Digits));
     if (Align.empty())
         AddParts({"<h", Number, ">", Text, "</h", Number, ">\r\n"});
     else
@@ -25,19 +27,25 @@ void THtmlGenerator::ListBegin(bool Ordered) { AddParts({Ordered ? "<ol>\r\n" : 
 
 void THtmlGenerator::ListEnd(bool Ordered) { AddParts({Ordered ? "</ol>\r\n" : "</ul>\r\n"}); }
 
-std::string THtmlGenerator::ListItem(const std::string& Text) const { return "<li>" + Text + "</li>"; }
+std::string THtmlGenerator::ListItem(std::string_view Text) const
+{
+    std::string Item = "<li>";
+    Item.append(Text);
+    Item += "</li>";
+    return Item;
+}
 
-void THtmlGenerator::Link(const std::string& Anchor, const std::string& Text)
+void THtmlGenerator::Link(std::string_view Anchor, std::string_view Text)
 {
     AddParts({"<a href=\"#", Anchor, "\">", Text, "</a>\r\n"});
 }
 
-void THtmlGenerator::Anchor(const std::string& Name, const std::string& Text)
+void THtmlGenerator::Anchor(std::string_view Name, std::string_view Text)
 {
     AddParts({"<h2><a name=\"", Name, "\"></a>", Text, "</h2>"});
 }
 
-void THtmlGenerator::TableBegin(int Border, const std::string& Caption, const std::string& Align)
+void THtmlGenerator::TableBegin(int Border, std::string_view Caption, std::string_view Align)
 {
     AddParts({Border != 0 ? "<table border=\"3\">\r\n" : "<table>\r\n"});
     if (Caption.empty())
@@ -54,7 +62,7 @@ void THtmlGenerator::RowBegin() { AddParts({"<tr>\r\n"}); }
 
 void THtmlGenerator::RowEnd() { AddParts({"</tr>\r\n"}); }
 
-void THtmlGenerator::Cell(const std::string& Text, const std::string& Align, const std::string& BgColor, bool Header)
+void THtmlGenerator::Cell(std::string_view Text, std::string_view Align, std::string_view BgColor, bool Header)
 {
     const char* tag = Header ? "th" : "td";
     if (BgColor.empty())
@@ -63,18 +71,49 @@ void THtmlGenerator::Cell(const std::string& Text, const std::string& Align, con
         AddParts({"   <", tag, " align=\"", Align, "\" bgcolor=\"", BgColor, "\">", Text, "</", tag, ">\r\n"});
 }
 
-std::string HtmlEscape(const std::string& Text)
+void THtmlGenerator::CellStart(std::string_view Align) { AddParts({"   <td align=\"", Align, "\">"}); }
+
+void THtmlGenerator::CellEnd() { AddParts({"</td>\r\n"}); }
+
+void THtmlGenerator::EscapedCell(std::string_view Text, std::string_view Align)
 {
-    std::string out;
-    out.reserve(Text.size());
-    for (char c : Text) {
-        switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
+    CellStart(Align);
+    AppendHtmlEscaped(Lines(), Text);
+    CellEnd();
+}
+
+void THtmlGenerator::NumberCell(int Number, std::string_view Align)
+{
+    char Digits[16];
+    const char* End = std::to_chars(Digits, Digits + sizeof Digits, Number).ptr;
+    CellStart(Align);
+    AddParts({std::string_view(Digits, static_cast<size_t>(End - Digits))});
+    CellEnd();
+}
+
+void AppendHtmlEscaped(std::string& Out, std::string_view Text)
+{
+    size_t Plain = 0;  // start of the bytes not yet copied
+    for (size_t i = 0; i < Text.size(); ++i) {
+        const char* Reference = nullptr;
+        switch (Text[i]) {
+        case '<': Reference = "&lt;"; break;
+        case '>': Reference = "&gt;"; break;
+        case '&': Reference = "&amp;"; break;
+        case '"': Reference = "&quot;"; break;
+        default: continue;
         }
+        Out.append(Text.data() + Plain, i - Plain);
+        Out += Reference;
+        Plain = i + 1;
     }
-    return out;
+    Out.append(Text.data() + Plain, Text.size() - Plain);
+}
+
+std::string HtmlEscape(std::string_view Text)
+{
+    std::string Out;
+    Out.reserve(Text.size());
+    AppendHtmlEscaped(Out, Text);
+    return Out;
 }

@@ -15,6 +15,8 @@
 #include "generator/core/MainBoardId.h"
 #include "generator/core/Pin.h"
 
+class TPinParsing;
+
 class TMainBoard {
 public:
     TMainBoard();
@@ -62,6 +64,8 @@ public:
 
     // Writer-side members, implemented with the project writers.
     void GetPortList(std::string& Text);
+    // The same from ports already parsed: one entry per connector, in order.
+    void GetPortList(std::string& Text, const std::vector<std::unique_ptr<TPinParsing>>& Ports);
     void GetGlobalAssignments(std::string& Text);
     void GlobalAssignmentsYarnolt(std::string& Text);
     void GetStructuralCode(std::string& Text);

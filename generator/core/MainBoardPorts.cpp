@@ -1,5 +1,7 @@
 // The port list of the top-level module.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "generator/core/MainBoard.h"
 #include "generator/core/PinParsing.h"
@@ -9,8 +11,17 @@
 // line ends with a comma except the last one written.
 void TMainBoard::GetPortList(std::string& Text)
 {
+    std::vector<std::unique_ptr<TPinParsing>> Ports;
+    for (int i = 0; i < GetConnectorCount(); i++) {
+        Ports.push_back(std::make_unique<TPinParsing>());
+        Ports.back()->Parse(GetConnector(i));
+    }
+    GetPortList(Text, Ports);
+}
+
+void TMainBoard::GetPortList(std::string& Text, const std::vector<std::unique_ptr<TPinParsing>>& Ports)
+{
     Text.clear();
-    TPinParsing Parsing;
     size_t LastComma = std::string::npos;
     for (int i = 0; i < GetConnectorCount(); i++) {
         TConnector* pConnector = GetConnector(i);
@@ -19,7 +30,7 @@ void TMainBoard::GetPortList(std::string& Text)
         else
             Text += Format("\r\n\t//////////// %s, %s //////////\r\n", pConnector->GetName().c_str(),
                            pConnector->GetDescription().c_str());
-        Parsing.Parse(pConnector);
+        const TPinParsing& Parsing = *Ports.at(static_cast<size_t>(i));
         for (int Port = 0; Port < Parsing.GetPortCount(); Port++) {
             Text += '\t';
             Text += Parsing.PortText(Port);

@@ -73,12 +73,28 @@ std::string CreationDateText(const std::tm& Time)
                             kMonths[Time.tm_mon % 12], Time.tm_mday, Time.tm_year + 1900));
 }
 
+TPinwright::TPinwright() = default;
+TPinwright::~TPinwright() = default;
+
 bool TPinwright::Build(TMainBoard* pBoard, const std::string& FileName)
 {
-    return CheckPinNames(pBoard) &&
-           WriteQpf(ChangeFileExt(FileName, ".qpf")) &&
+    return CheckPinNames(pBoard) && WriteChecked(pBoard, FileName);
+}
+
+std::string TPinwright::PortList(TMainBoard* pBoard) const
+{
+    std::string Ports = TakeTextBuffer();
+    pBoard->GetPortList(Ports, m_Ports);
+    return Ports;
+}
+
+bool TPinwright::WriteChecked(TMainBoard* pBoard, const std::string& FileName)
+{
+    if (m_pChecked != pBoard && !CheckPinNames(pBoard))
+        return false;
+    return WriteQpf(ChangeFileExt(FileName, ".qpf")) &&
            WriteQsf(pBoard, ChangeFileExt(FileName, ".qsf")) &&
-           WriteVerilog(pBoard, ChangeFileExt(FileName, ".v")) &&
+           WriteVerilogWith(pBoard, PortList(pBoard), ChangeFileExt(FileName, ".v")) &&
            ExportVerilogIp(pBoard, ExtractFilePath(FileName)) &&
            WriteSdc(pBoard, ChangeFileExt(FileName, ".sdc")) &&
            WriteHtml(pBoard, ChangeFileExt(FileName, ".htm"));
@@ -86,6 +102,8 @@ bool TPinwright::Build(TMainBoard* pBoard, const std::string& FileName)
 
 bool TPinwright::CheckPinNames(TMainBoard* pBoard)
 {
+    m_pChecked = nullptr;
+    m_Ports.clear();
     if (const TPin* pPin = pBoard->FindOverlongPinText()) {
         MessageDlg(TMainBoard::OverlongPinTextMessage(*pPin), mtError, mbOK);
         return false;
@@ -93,10 +111,11 @@ bool TPinwright::CheckPinNames(TMainBoard* pBoard)
     // Port names of the whole board (compared as the grouping compares them)
     // and the connector that declares each.
     std::unordered_map<std::string, std::string> Owners;
-    TPinParsing Parsing;
+    std::vector<std::unique_ptr<TPinParsing>> Ports;
     std::string Message;
     for (int i = 0; i < pBoard->GetConnectorCount(); i++) {
         TConnector* pConnector = pBoard->GetConnector(i);
+        TPinParsing& Parsing = *Ports.emplace_back(std::make_unique<TPinParsing>());
         if (!Parsing.Check(pConnector, Message)) {
             MessageDlg(Message, mtError, mbOK);
             return false;
@@ -112,6 +131,8 @@ bool TPinwright::CheckPinNames(TMainBoard* pBoard)
             }
         }
     }
+    m_pChecked = pBoard;
+    m_Ports = std::move(Ports);
     return true;
 }
 
@@ -190,6 +211,11 @@ bool TPinwright::WriteVerilog(TMainBoard* pBoard, const std::string& FileName)
 {
     std::string Ports = TakeTextBuffer();
     pBoard->GetPortList(Ports);
+    return WriteVerilogWith(pBoard, std::move(Ports), FileName);
+}
+
+bool TPinwright::WriteVerilogWith(TMainBoard* pBoard, std::string&& Ports, const std::string& FileName)
+{
     std::string Structural;
     pBoard->GetStructuralCode(Structural);
     std::string Text = TakeTextBuffer();
@@ -330,17 +356,17 @@ bool TPinwright::WriteHtml(TMainBoard* pBoard, const std::string& FileName)
             if (!pPin || !pPin->IsUsed())
                 continue;
             Html.RowBegin();
-            Html.Cell(HtmlEscape(pPin->GetName()), Left, "", false);
+            Html.EscapedCell(pPin->GetName(), Left);
             if (Typed && !pPin->GetName().empty() && pPin->GetName()[0] == '$') {
                 for (int Column = 0; Column < 3; Column++)
                     Html.Cell("-", Left, "", false);
             } else {
-                Html.Cell(HtmlEscape(pPin->GetLocation()), Left, "", false);
+                Html.EscapedCell(pPin->GetLocation(), Left);
                 Html.Cell(pPin->DirectionText(), Left, "", false);
-                Html.Cell(HtmlEscape(pPin->IOStandardText()), Left, "", false);
+                Html.EscapedCell(pPin->IOStandardText(), Left);
             }
             if (Typed)
-                Html.Cell(Format("%d", k + 1), Left, "", false);
+                Html.NumberCell(k + 1, Left);
             if (OtherDaughter)
                 Html.Cell(pPin->PinIndexText(), Left, "", false);
             Html.RowEnd();

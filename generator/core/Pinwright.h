@@ -4,20 +4,33 @@
 // modules, timing constraints (.sdc) and the HTML pin report (.htm). Each file
 // is composed in memory and written in one piece, 8-bit with "\r\n" line ends.
 #include <ctime>
+#include <memory>
 #include <string>
+#include <vector>
 
 class TMainBoard;
+class TPinParsing;
 
 class TPinwright {
 public:
-    // Runs the steps in order, each only when every earlier one succeeded;
-    // FileName is the project file (.qpf), every other file name is it with
-    // another extension. Files of earlier steps stay when a later one fails.
+    TPinwright();
+    ~TPinwright();
+    TPinwright(const TPinwright&) = delete;
+    TPinwright& operator=(const TPinwright&) = delete;
+
+    // Runs the steps in order, each only when every earlier one succeeded:
+    // CheckPinNames, then WriteChecked.
     bool Build(TMainBoard* pBoard, const std::string& FileName);
 
     // Refuses, with an error box and before anything is written, a board
-    // whose pin names cannot all become ports of the top-level module.
+    // whose pin names cannot all become ports of the top-level module. The
+    // ports of a board it accepts are kept for WriteChecked.
     bool CheckPinNames(TMainBoard* pBoard);
+    // Writes the project of the board CheckPinNames accepted last, from the
+    // ports found then (another board is checked first); FileName is the
+    // project file (.qpf), every other file name is it with another
+    // extension. Files of earlier steps stay when a later one fails.
+    bool WriteChecked(TMainBoard* pBoard, const std::string& FileName);
     bool WriteQpf(const std::string& FileName);
     bool WriteQsf(TMainBoard* pBoard, const std::string& FileName);
     bool WriteVerilog(TMainBoard* pBoard, const std::string& FileName);
@@ -34,6 +47,17 @@ public:
     void SdcJtagClock(TMainBoard* pBoard, std::string& Text);
     void SdcInputDelay(TMainBoard* pBoard, std::string& Text);
     void SdcOutputDelay(TMainBoard* pBoard, std::string& Text);
+
+private:
+    // The port list from the ports CheckPinNames kept.
+    std::string PortList(TMainBoard* pBoard) const;
+    // The top-level module around the port list; the list's buffer is given back.
+    bool WriteVerilogWith(TMainBoard* pBoard, std::string&& Ports, const std::string& FileName);
+
+    // The board CheckPinNames accepted last and its ports, one entry per
+    // connector.
+    const TMainBoard* m_pChecked = nullptr;
+    std::vector<std::unique_ptr<TPinParsing>> m_Ports;
 };
 
 // Date texts of the project and settings files, always with English month

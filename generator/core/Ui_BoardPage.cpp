@@ -882,9 +882,12 @@ void TBoardPage::ButtonGenClick(TObject*)
             return;
         }
     }
-    // Pin names that clash or are too long are found on the board the
-    // controls describe, before the dialog creates any folder.
-    if (!CheckBoardPinNames())
+    // The board the controls describe, built once: pin names that clash or
+    // are too long are found on it before the dialog creates any folder, and
+    // its project is written.
+    const std::unique_ptr<TMainBoard> pBoard = BuildGenerateBoard();
+    TPinwright Writer;
+    if (!Writer.CheckPinNames(pBoard.get()))
         return;
     if (!ConfirmBeforeGenerate())
         return;
@@ -901,12 +904,17 @@ void TBoardPage::ButtonGenClick(TObject*)
         return;
     }
     m_SharedPins.clear();
-    const bool ok = BuildAndGenerate(path);
+    KeepGenerateRecord();
+    const bool ok = WriteProject(Writer, pBoard.get(), path);
+    if (ok)
+        NoteSharedPins(*pBoard);
     created.RemoveEmpty();
     if (!ok) {
         MessageDlg(Format("Failed to generate Quartus project: %s.", ExtractFileName(path).c_str()), mtError, mbOK);
         return;
     }
+    // The built board stays until the end of this handler, for the checks
+    // of what was generated.
     const std::string warnings = m_Settings.WarningsBox ? GenerateWarnings() : std::string();
     if (!warnings.empty())
         MessageDlg(warnings, mtInformation, mbOK);
@@ -916,6 +924,22 @@ void TBoardPage::ButtonGenClick(TObject*)
                           ExtractFilePath(path).c_str()),
                    mtInformation, mbOK);
     AfterGenerateNotice();
+}
+
+bool TBoardPage::WriteProject(TPinwright& Writer, TMainBoard* pBoard, const std::string& FileName)
+{
+    return Writer.WriteChecked(pBoard, FileName);
+}
+
+bool TBoardPage::BuildAndGenerate(const std::string& FileName)
+{
+    const std::unique_ptr<TMainBoard> pBoard = BuildGenerateBoard();
+    KeepGenerateRecord();
+    TPinwright Writer;
+    if (!Writer.CheckPinNames(pBoard.get()) || !WriteProject(Writer, pBoard.get(), FileName))
+        return false;
+    NoteSharedPins(*pBoard);
+    return true;
 }
 
 void TBoardPage::BatchGenerate()

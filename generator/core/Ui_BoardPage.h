@@ -223,10 +223,18 @@ public:
     // Checks the controls: project name, prefixes, the page's own checks.
     // Shows the first failure in an error box and returns false.
     bool ValidateInput(bool ForGenerate = false);
-    virtual bool BuildAndGenerate(const std::string& FileName) = 0;
-    // The pin-name checks of the project writer (TPinwright::CheckPinNames)
-    // on the board the controls describe, with their error box.
-    virtual bool CheckBoardPinNames() = 0;
+    // Generate's steps. BuildGenerateBoard builds the board the controls
+    // describe from a copy of the page's record, which does not change;
+    // KeepGenerateRecord makes that copy the page's record where Generate
+    // uses the record itself (GenerateFromCopy false).
+    virtual std::unique_ptr<TMainBoard> BuildGenerateBoard() = 0;
+    virtual void KeepGenerateRecord() = 0;
+    // Writes the project of a board that Writer has accepted
+    // (TPinwright::CheckPinNames).
+    virtual bool WriteProject(TPinwright& Writer, TMainBoard* pBoard, const std::string& FileName);
+    // The board built once, its pin names checked (with their error box) and
+    // its project written: one project of the hidden batch.
+    bool BuildAndGenerate(const std::string& FileName);
     void BatchGenerate();
 
     // Handlers.
@@ -401,30 +409,18 @@ public:
     // A record onto the controls, then the refreshes.
     virtual void ConfigToForm(T* pConfig) { RecordToForm(Bytes(pConfig)); }
 
-    bool BuildAndGenerate(const std::string& FileName) override
+    std::unique_ptr<TMainBoard> BuildGenerateBoard() override
     {
-        T Local;
-        T* pRecord = &Config.Config;
-        if (m_Settings.GenerateFromCopy) {
-            Local = Config.Config;
-            pRecord = &Local;
-        }
-        TMainBoard Board;
-        BuildBoard(&Board, pRecord);
-        TPinwright Writer;
-        if (!Writer.Build(&Board, FileName))
-            return false;
-        NoteSharedPins(Board);
-        return true;
+        m_GenerateRecord = Config.Config;
+        auto pBoard = std::make_unique<TMainBoard>();
+        BuildBoard(pBoard.get(), &m_GenerateRecord);
+        return pBoard;
     }
 
-    bool CheckBoardPinNames() override
+    void KeepGenerateRecord() override
     {
-        T Local = Config.Config;  // checking never changes the page's record
-        TMainBoard Board;
-        BuildBoard(&Board, &Local);
-        TPinwright Writer;
-        return Writer.CheckPinNames(&Board);
+        if (!m_Settings.GenerateFromCopy)
+            Config.Config = m_GenerateRecord;
     }
 
 protected:
@@ -471,4 +467,5 @@ protected:
 
 private:
     BoardDefinition m_Define;
+    T m_GenerateRecord{};  // the record the last board for Generate was built from
 };

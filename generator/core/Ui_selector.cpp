@@ -49,7 +49,7 @@ const BoardRow* FindBoardRow(uint8_t BoardId)
     return nullptr;
 }
 
-TFormBoardSelector::TFormBoardSelector(TComponent* Owner) : TForm(Owner)
+TFormBoardSelector::TFormBoardSelector(TComponent* Owner, uint8_t BoardId) : TForm(Owner)
 {
     RegisterBoardPictures();
     SetCaption("FPGA Main Board Selector");
@@ -76,6 +76,9 @@ TFormBoardSelector::TFormBoardSelector(TComponent* Owner) : TForm(Owner)
     ImageBoard->SetTransparent(true);
 
     FillBoardList();
+    for (int row = 0; row < m_nListCount; ++row)
+        if (m_ListBoardId[row] == BoardId)
+            ListBoxMainBoard->SetItemIndex(row);
     ShowBoardImage();
 }
 

@@ -25,7 +25,9 @@ public:
     TPanel* PanelImage = nullptr;
     TImage* ImageBoard = nullptr;
 
-    explicit TFormBoardSelector(TComponent* Owner);
+    // Opens on the row of BoardId (the first row when it has none), and draws
+    // only that row's picture.
+    explicit TFormBoardSelector(TComponent* Owner, uint8_t BoardId = 0);
     ~TFormBoardSelector() override;
 
     void FillBoardList();

@@ -180,10 +180,9 @@ void TFormMain::DestroyBoardForms()
 
 void TFormMain::SelectBoard(bool DisableCancel)
 {
-    auto selector = std::make_unique<TFormBoardSelector>(this);
     if (m_CurrentBoardId == 0)
         m_CurrentBoardId = MAINBOARD_FENNORAL_X2;
-    selector->SelectBoardId(m_CurrentBoardId);
+    auto selector = std::make_unique<TFormBoardSelector>(this, m_CurrentBoardId);
     if (DisableCancel)
         selector->ButtonCancel->SetEnabled(false);
     bool ok = selector->ShowModal() == mrOk;

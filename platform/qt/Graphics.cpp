@@ -17,6 +17,13 @@ std::map<std::string, PictureFunction>& Pictures()
     static std::map<std::string, PictureFunction> pictures;
     return pictures;
 }
+
+// Pictures already drawn, by the same key: each is drawn on first use only.
+std::map<std::string, QImage>& DrawnPictures()
+{
+    static std::map<std::string, QImage> drawn;
+    return drawn;
+}
 }  // namespace
 
 QImage TransparentByBottomLeft(const QImage& image)
@@ -71,7 +78,9 @@ QFont ToQFont(const TFont& font)
 
 bool RegisterPicture(const std::string& name, PictureFunction draw)
 {
-    Pictures()[UpperCase(name)] = std::move(draw);
+    const std::string key = UpperCase(name);
+    Pictures()[key] = std::move(draw);
+    DrawnPictures().erase(key);
     return true;
 }
 
@@ -86,10 +95,16 @@ QImage LoadResourceImage(const std::string& name)
             throw EResNotFound("Resource " + name + " is no picture");
         return image;
     }
-    auto it = Pictures().find(UpperCase(name));
+    const std::string key = UpperCase(name);
+    auto drawn = DrawnPictures().find(key);
+    if (drawn != DrawnPictures().end())
+        return drawn->second;
+    auto it = Pictures().find(key);
     if (it == Pictures().end())
         throw EResNotFound("Resource " + name + " not found");
-    return it->second();
+    QImage image = it->second();
+    DrawnPictures().emplace(key, image);
+    return image;
 }
 
 void TBitmap::LoadFromResourceName(const std::string& name)

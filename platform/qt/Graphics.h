@@ -3,8 +3,9 @@
 //
 // Pictures are found by resource name without regard to case: first a BITMAP
 // resource (an embedded image file, see cmake/EmbedResources.cmake), then a
-// picture drawn in code and registered here with RegisterPicture. A name that
-// is neither raises EResNotFound.
+// picture drawn in code and registered here with RegisterPicture, drawn when
+// it is first asked for and kept (registering the name again draws anew). A
+// name that is neither raises EResNotFound.
 #include <QImage>
 #include <cstdint>
 #include <functional>

@@ -36,9 +36,13 @@ const TSlotRow kPlainSlots[] = {
 class TFormPlain : public TBoardPageOf<TRESSOLIN_CONFIG> {
 public:
     static inline std::string warnings;
+    static inline int built = 0;  // boards the definition has filled
 
     TFormPlain(TComponent* Owner, const TBoardPageSettings& Settings, BoardDefinition Define = BuildTressolinBoard)
-        : TBoardPageOf(Owner, std::move(Define))
+        : TBoardPageOf(Owner, [Define = std::move(Define)](TMainBoard* pBoard, const R& Record) {
+              ++built;
+              Define(pBoard, Record);
+          })
     {
         BuildPage({.Caption = "Plain", .BoardTitle = "Plain Board", .Picture = &TressolinPicture()},
                   kPlainComponents, kPlainSlots);
@@ -158,6 +162,31 @@ TEST_F(PageBase, GeneratesFromItsOwnRecordAndShowsOnlyTheWarnings)
     script.AnswerFile(dir + "CodeGenerated/PLAIN/OWN/OWN.qpf");
     page->ButtonGen->Click();
     EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Check the clock settings."});
+    delete page;
+}
+
+// Generate builds the board once for the pin-name check and the project; the
+// page's own record takes the controls only when a project is written.
+TEST_F(PageBase, GenerateBuildsTheBoardOnce)
+{
+    settings.GenerateFromCopy = false;
+    settings.SuccessBox = false;
+    auto* page = new TFormPlain(nullptr, settings);
+    TFormPlain::warnings = "";
+    page->EditProjectName->SetText("ONCE");
+    TFormPlain::built = 0;
+    script.CancelFile();
+    page->ButtonGen->Click();
+    EXPECT_EQ(TFormPlain::built, 1);
+    EXPECT_STREQ(page->Config.Config.szProjectName, "PLAIN");  // nothing written, nothing kept
+
+    TFormPlain::built = 0;
+    script.AnswerFile(dir + "CodeGenerated/PLAIN/ONCE/ONCE.qpf");
+    page->ButtonGen->Click();
+    EXPECT_EQ(TFormPlain::built, 1);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    EXPECT_TRUE(FileExists(dir + "CodeGenerated/PLAIN/ONCE/ONCE.v"));
+    EXPECT_STREQ(page->Config.Config.szProjectName, "ONCE");
     delete page;
 }
 

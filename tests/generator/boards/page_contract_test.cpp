@@ -421,9 +421,9 @@ public:
         Construct();
     }
 
-    bool BuildAndGenerate(const std::string& FileName) override
+    bool WriteProject(TPinwright& Writer, TMainBoard* pBoard, const std::string& FileName) override
     {
-        if (!TBoardPageOf::BuildAndGenerate(FileName))
+        if (!TBoardPageOf::WriteProject(Writer, pBoard, FileName))
             return false;
         const std::string module = ChangeFileExt(FileName, ".v");
         WriteFile(module, ReadFile(module) + "module stray(;\r\n");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "generator/core/Ui_selector.h"
+#include "platform/qt/Graphics.h"
 #include "tests/support/MainFormFixture.h"
 
 namespace {
@@ -141,4 +142,26 @@ TEST_F(Selector, CancelEndsWithCancel)
     TFormBoardSelector selector(nullptr);
     WhenModal([](TForm* modal) { QTest::mouseClick(static_cast<TFormBoardSelector*>(modal)->ButtonCancel->Widget(), Qt::LeftButton); });
     EXPECT_EQ(selector.ShowModal(), mrCancel);
+}
+
+// Opened on a board, the selector shows that row and draws no other picture.
+TEST_F(Selector, OpensOnTheGivenBoardAndDrawsOnlyItsPicture)
+{
+    SetBoardOffer(BoardOffer::All);
+    TFormBoardSelector first(nullptr);  // the pictures are registered
+    EXPECT_EQ(first.GetSelectedBoardId(), 1);
+    static int drawn = 0;
+    const QImage kelmora = LoadResourceImage("KELMORA_400_BITMAP");
+    RegisterPicture("KELMORA_400_BITMAP", [kelmora] {
+        ++drawn;
+        return kelmora;
+    });
+    drawn = 0;
+    TFormBoardSelector selector(nullptr, 24);
+    EXPECT_EQ(selector.GetSelectedBoardId(), 24);
+    EXPECT_EQ(selector.ImageBoard->Picture()->Bitmap()->Image(), LoadResourceImage("TRESSOLIN_BITMAP"));
+    EXPECT_EQ(drawn, 0);
+    TFormBoardSelector unknown(nullptr, 77);  // no such row: the first
+    EXPECT_EQ(unknown.GetSelectedBoardId(), 1);
+    EXPECT_EQ(drawn, 1);
 }

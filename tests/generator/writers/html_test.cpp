@@ -1,6 +1,10 @@
 // The text-file generator and the HTML emitter.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "generator/core/Htmlgenerator.h"
@@ -30,6 +34,8 @@ TEST(HtmlGenerator, EmittersWriteTheirExactEntries)
     html.RowBegin();
     html.Cell("Name", "left", "Khaki", true);
     html.Cell("LEDR[0]", "left", "", false);
+    html.EscapedCell("A<&>\"B", "left");
+    html.NumberCell(-12, "center");
     html.RowEnd();
     html.HtmlEnd();
     EXPECT_EQ(html.Text(),
@@ -48,6 +54,8 @@ TEST(HtmlGenerator, EmittersWriteTheirExactEntries)
               "<tr>\r\n"
               "   <th align=\"left\" bgcolor=\"Khaki\">Name</th>\r\n"
               "   <td align=\"left\">LEDR[0]</td>\r\n"
+              "   <td align=\"left\">A&lt;&amp;&gt;&quot;B</td>\r\n"
+              "   <td align=\"center\">-12</td>\r\n"
               "</tr>\r\n"
               "</body>\r\n</html>\r\n");
 }
@@ -100,4 +108,31 @@ TEST(FileGenerator, FailsWithoutMessageWhereNothingCanBeWritten)
     ForceDirectories(tmp.Path() + "dir.htm");  // a folder where the file is expected
     EXPECT_FALSE(file.SaveToFile((tmp.Path() + "dir.htm").c_str()));
     EXPECT_TRUE(dialogs.Log().empty());
+}
+
+// A file is replaced whole: another name of the old file keeps the old bytes,
+// a write that fails leaves the old file as it was, and no temporary file
+// stays behind.
+TEST(FileGenerator, ReplacesTheFileWholeAndLeavesNoTemporaryFile)
+{
+    TempFolder tmp;
+    const std::string name = tmp.Path() + "report.htm";
+    WriteFile(name, "old");
+    ASSERT_EQ(::link(name.c_str(), (tmp.Path() + "kept").c_str()), 0);
+    FileGenerator file;
+    file.AddLine("new");
+    ASSERT_TRUE(file.SaveToFile(name.c_str()));
+    EXPECT_EQ(ReadFile(name), "new");
+    EXPECT_EQ(ReadFile(tmp.Path() + "kept"), "old");
+    {
+        FileSizeLimit limit(2);
+        FileGenerator longer;
+        longer.AddLine("longer");
+        EXPECT_FALSE(longer.SaveToFile(name.c_str()));
+    }
+    EXPECT_EQ(ReadFile(name), "new");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.Path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"kept", "report.htm"}));
 }

@@ -148,6 +148,40 @@ TEST(Pinwright, GoldenProjectsPassTheOutsideTools)
     }
 }
 
+// Several projects checked in one go: every faulty file is named, the sound
+// ones pass, and what one settings file defines does not reach the next.
+TEST(Pinwright, ToolChecksOfSeveralProjectsNameEveryFaultyFile)
+{
+    TempFolder tmp;
+    std::vector<std::string> projects;
+    for (const char* name : {"first", "second", "third"}) {
+        ForceDirectories(tmp.Path() + name);
+        TMainBoard board;
+        BuildMixedBoard(board);
+        projects.push_back(tmp.Path() + name + "/" + name + ".qpf");
+        ScopedDialogScript dialogs;
+        ASSERT_TRUE(TPinwright().Build(&board, projects.back()));
+    }
+    EXPECT_EQ(CheckProjectsWithTools(projects), "");
+
+    auto append = [](const std::string& file, const std::string& text) { WriteFile(file, ReadFile(file) + text); };
+    // The first settings file turns the location stub into one that takes
+    // anything; the third's bad location must still be found.
+    append(ChangeFileExt(projects[0], ".qsf"), "proc set_location_assignment {args} {}\r\n");
+    append(ChangeFileExt(projects[1], ".sdc"), "create_clock -period\r\n");
+    append(ChangeFileExt(projects[2], ".qsf"), "set_location_assignment A1 -to X\r\n");
+    append(ChangeFileExt(projects[2], ".htm"), "<table><tr><td>x</table></p></div>\r\n");
+    const std::string faults = CheckProjectsWithTools(projects);
+    EXPECT_EQ(faults.find(ChangeFileExt(projects[0], ".qsf")), std::string::npos) << faults;
+    for (const std::string& file : {ChangeFileExt(projects[1], ".sdc"), ChangeFileExt(projects[2], ".qsf"),
+                                    ChangeFileExt(projects[2], ".htm")})
+        EXPECT_NE(faults.find(file), std::string::npos) << file << "\n" << faults;
+    EXPECT_EQ(faults.find("verilator"), std::string::npos) << faults;
+
+    append(ChangeFileExt(projects[1], ".v"), "module broken(\r\n");
+    EXPECT_NE(CheckProjectsWithTools(projects).find("iverilog: " + ChangeFileExt(projects[1], ".v")), std::string::npos);
+}
+
 TEST(PinReport, EscapesMarkupAndHidesDollarPinsOnTypedConnectors)
 {
     TempFolder tmp;

@@ -278,6 +278,34 @@ TEST_F(Forms, PicturesByResourceNameIgnoreCase)
     EXPECT_EQ(bitmap.Width(), 3);  // the previous picture stays
 }
 
+// A drawn picture is drawn on first use and kept; registering its name again
+// draws the new one.
+TEST_F(Forms, DrawnPicturesAreDrawnOnceOnFirstUse)
+{
+    static int drawn = 0;
+    auto draw = [](int width) {
+        return [width] {
+            ++drawn;
+            QImage image(width, 2, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            return image;
+        };
+    };
+    drawn = 0;
+    RegisterPicture("Once_Test_BITMAP", draw(5));
+    EXPECT_EQ(drawn, 0);
+    TBitmap first, second;
+    first.LoadFromResourceName("ONCE_TEST_BITMAP");
+    second.LoadFromResourceName("once_test_bitmap");
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(second.Width(), 5);
+    RegisterPicture("ONCE_TEST_BITMAP", draw(7));
+    second.LoadFromResourceName("ONCE_TEST_BITMAP");
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(second.Width(), 7);
+    EXPECT_EQ(first.Width(), 5);
+}
+
 TEST_F(Forms, ImageSizesToItsPictureAndShapeFramesOverIt)
 {
     TFormSample form(nullptr);

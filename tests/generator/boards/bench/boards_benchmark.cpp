@@ -1,16 +1,20 @@
-// Generation time of every registered board page, beside plain writes of the
-// same bytes: per board its default project and the sweep (one project per
-// offered card on every slot), then the totals; and the time until the first
-// window is shown, Pinwright's main form with its page beside a bare window.
+// Generation time (CPU) of every registered board page, beside plain writes of
+// the same bytes, in pairs: each project's files are written plainly right
+// after the page's Generate wrote them. Per board its default project and the
+// sweep (one project per offered card on every slot), then the totals and
+// their ratio; and the time until the first window is shown, Pinwright's main
+// form with its page beside a bare window with one label.
 // Run by hand (headless): QT_QPA_PLATFORM=offscreen <build>/bin/boards_benchmark
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,32 +34,49 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
+// CPU seconds of this process: other builds on the machine do not count.
+double CpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct Projects {
     int count = 0;
-    double seconds = 0;
-    std::vector<std::string> files;  // every file written
+    double seconds = 0;  // CPU of the page's Generate
+    double plain = 0;    // CPU of plain writes of the same bytes
+    std::size_t bytes = 0;
 };
 
+double PlainWrites(const std::vector<std::string>& files, const std::string& folder);
+
+// The page's Generate into the folder, then plain writes of what it wrote.
 void Generate(TBoardPage* page, ConfirmingDialogs& dialogs, const std::string& folder, Projects& out)
 {
     ForceDirectories(folder);
     const std::string qpf = folder + page->EditProjectName->Text() + ".qpf";
     dialogs.AnswerFile(qpf);
-    const auto start = Clock::now();
+    const double start = CpuSeconds();
     page->ButtonGenClick(nullptr);
-    out.seconds += Seconds(start);
+    out.seconds += CpuSeconds() - start;
     ++out.count;
+    std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        out.files.push_back(entry.path().string());
+        files.push_back(entry.path().string());
+    ForceDirectories(folder + "plain/");
+    out.plain += PlainWrites(files, folder + "plain/");
+    for (const std::string& file : files)
+        out.bytes += std::filesystem::file_size(file);
 }
 
-// Writes the same bytes again with plain writes; the seconds it took.
+// Writes the same bytes again with plain writes; the CPU seconds it took.
 double PlainWrites(const std::vector<std::string>& files, const std::string& folder)
 {
     std::vector<std::string> bytes;
     for (const std::string& file : files)
         bytes.push_back(ReadFile(file));
-    const auto start = Clock::now();
+    const double start = CpuSeconds();
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::string path = Format("%s%zu", folder.c_str(), i);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -65,7 +86,7 @@ double PlainWrites(const std::vector<std::string>& files, const std::string& fol
             ::close(fd);
         }
     }
-    return Seconds(start);
+    return CpuSeconds() - start;
 }
 
 double FirstWindowShown(QWidget* window)
@@ -90,6 +111,7 @@ int main(int argc, char** argv)
     // Start-up: a bare window, then the main form opening the delivered page.
     QWidget bare;
     bare.resize(800, 560);
+    QLabel label("Pinwright", &bare);
     const double bareSeconds = FirstWindowShown(&bare);
     auto start = Clock::now();
     auto* main = new TFormMain(nullptr);
@@ -101,7 +123,6 @@ int main(int argc, char** argv)
 
     std::printf("%-6s %8s %10s %10s %10s %8s\n", "board", "projects", "generate", "plain", "ratio", "bytes");
     Projects all;
-    double allPlain = 0;
     for (int id : RegisteredPageIds()) {
         main->DestroyBoardForms();
         DeleteFile(ProgramFolder() + "default.cfg");
@@ -124,19 +145,14 @@ int main(int argc, char** argv)
             }
         }
         dialogs.Clear();
-        ForceDirectories(base + "plain/");
-        const double plain = PlainWrites(board.files, base + "plain/");
-        std::size_t bytes = 0;
-        for (const std::string& file : board.files)
-            bytes += std::filesystem::file_size(file);
-        std::printf("%-6d %8d %8.1f ms %8.1f ms %9.2fx %8zu\n", id, board.count, board.seconds * 1e3, plain * 1e3,
-                    board.seconds / plain, bytes);
+        std::printf("%-6d %8d %8.1f ms %8.1f ms %9.2fx %8zu\n", id, board.count, board.seconds * 1e3,
+                    board.plain * 1e3, board.seconds / board.plain, board.bytes);
         all.count += board.count;
         all.seconds += board.seconds;
-        allPlain += plain;
+        all.plain += board.plain;
     }
-    std::printf("%-6s %8d %8.1f ms %8.1f ms %9.2fx\n", "all", all.count, all.seconds * 1e3, allPlain * 1e3,
-                all.seconds / allPlain);
+    std::printf("%-6s %8d %8.1f ms %8.1f ms %9.2fx  (CPU, Generate over plain writes, pairs per project)\n",
+                "all", all.count, all.seconds * 1e3, all.plain * 1e3, all.seconds / all.plain);
     delete main;
     SetDialogBackend(nullptr);
     return 0;

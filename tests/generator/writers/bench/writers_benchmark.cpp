@@ -1,10 +1,13 @@
 // Time of TPinwright::Build for a board of 480 pins against writing the same
-// five files' bytes with plain writes. Run by hand:
+// five files' bytes with plain writes, and the two in pairs in one run: the
+// counter build_over_plain is the CPU time of the builds over that of the
+// plain writes. Run by hand:
 //   <build>/bin/writers_benchmark
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -60,33 +63,75 @@ void BM_Build(benchmark::State& state)
 }
 BENCHMARK(BM_Build)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainWrites(benchmark::State& state)
+// The project's files, written once by the writer, and their bytes.
+std::vector<std::pair<std::string, std::string>> ProjectFiles(TMainBoard& board, const std::string& folder)
 {
-    TMainBoard board;
-    BuildLargeBoard(board);
-    TempFolder tmp;
-    const std::string folder = tmp.Path();
     TPinwright().Build(&board, folder + "bench.qpf");
     std::vector<std::pair<std::string, std::string>> files;
     for (const char* ext : kExtensions) {
         const std::string name = folder + "bench" + ext;
         files.emplace_back(name, ReadFile(name));
     }
+    return files;
+}
+
+void PlainWrites(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    for (const auto& [name, bytes] : files) {
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::close(fd);
+    }
+}
+
+void BM_PlainWrites(benchmark::State& state)
+{
+    TMainBoard board;
+    BuildLargeBoard(board);
+    TempFolder tmp;
+    const auto files = ProjectFiles(board, tmp.Path());
     size_t total = 0;
     for (const auto& file : files) {
         total += file.second.size();
         state.counters[file.first.substr(file.first.rfind('.') + 1) + "_KB"] = file.second.size() / 1024.0;
     }
-    for (auto _ : state) {
-        for (const auto& [name, bytes] : files) {
-            int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-            ::close(fd);
-        }
-    }
+    for (auto _ : state)
+        PlainWrites(files);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * total));
 }
 BENCHMARK(BM_PlainWrites)->Unit(benchmark::kMicrosecond);
+
+double CpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One build and one plain write of its bytes per iteration, so that both
+// see the same load of the machine.
+void BM_BuildAgainstPlainWrites(benchmark::State& state)
+{
+    TMainBoard board;
+    BuildLargeBoard(board);
+    TempFolder tmp;
+    const std::string project = tmp.Path() + "bench.qpf";
+    const auto files = ProjectFiles(board, tmp.Path());
+    double build = 0, plain = 0;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        TPinwright writer;
+        benchmark::DoNotOptimize(writer.Build(&board, project));
+        const double built = CpuSeconds();
+        PlainWrites(files);
+        plain += CpuSeconds() - built;
+        build += built - start;
+    }
+    state.counters["build_us"] = benchmark::Counter(build * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["plain_us"] = benchmark::Counter(plain * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["build_over_plain"] = plain > 0 ? build / plain : 0;
+}
+BENCHMARK(BM_BuildAgainstPlainWrites)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
