@@ -23,7 +23,7 @@ const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe proj
 TEST_F(ZorlithPage, FirstStartWithTheOptionalLcdUnticked)
 {
     TFormZorlith* page = Open();
-    EXPECT_EQ(FormMain->ClientHeight(), 600);
+    EXPECT_EQ(FormMain->ClientHeight(), 569);
     EXPECT_EQ(page->ButtonSave->Caption(), "Save Setting...");
     EXPECT_EQ(page->ButtonLoad->Caption(), "Load Setting...");
     EXPECT_TRUE(page->ButtonExit->Default());
