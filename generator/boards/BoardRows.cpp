@@ -77,7 +77,7 @@ TSlotRow TemplateGpioSlot(int Header, std::size_t IdOffset, std::size_t PrefixOf
 }
 
 std::array<TSlotRow, 2> TemplateGpioPair(std::size_t IdOffset, std::size_t PrefixOffset, const TPlace (&Frames)[2],
-                                         int Down)
+                                         int Down, int ComboHeight)
 {
     auto slot = [&](int Header, const char* Label) {
         TSlotRow row = TemplateGpioSlot(Header, IdOffset + Header, PrefixOffset + 128 * Header, Frames[Header],
@@ -87,6 +87,7 @@ std::array<TSlotRow, 2> TemplateGpioPair(std::size_t IdOffset, std::size_t Prefi
         row.ImageTop += Down;
         row.PrefixLabelTop += Down;
         row.PrefixEdit.Top += Down;
+        row.ComboHeight = ComboHeight;
         return row;
     };
     return {slot(GPIO_0, "GPIO 0"), slot(GPIO_1, "GPIO 1")};

@@ -128,6 +128,7 @@ struct TSlotRow {
     const char* Title;                // "GPIO-0 Header"
     int TitleLeft = 0, TitleTop = 0;
     int ComboLeft = 0, ComboTop = 0, ComboWidth = 0;
+    int ComboHeight = 0;              // 0: the combo's own
     int ImageLeft = 0, ImageTop = 0;
     const char* PrefixLabelName;      // "Label4"
     int PrefixLabelLeft = 0, PrefixLabelTop = 0;
@@ -171,6 +172,10 @@ struct TRowFrame {
     TPlace Place;
 };
 
+// TFieldRow::DropDownCount of a combo whose open list keeps the control's
+// own number of rows.
+constexpr int kControlDropDownCount = -1;
+
 // A combo box whose row is a record field: a byte or a 32-bit integer
 // (voltage, board type, PLL or oscillator rows). A loaded record whose field
 // is not a row of the list is refused.
@@ -181,6 +186,8 @@ struct TFieldRow {
     std::vector<const char*> Items = {};
     int Default = 0;                  // the row of the defaults
     TPlace Combo = {};                // in Parent; height 0: the combo's own
+    // Rows the open list shows at once: 0 every row, or kControlDropDownCount.
+    int DropDownCount = 0;
     const char* Parent = "GroupBox1";
     const char* LabelName = nullptr;  // a label before it, when given
     const char* Label = nullptr;
@@ -262,9 +269,10 @@ TSlotRow TemplateGpioSlot(int Header, std::size_t IdOffset, std::size_t PrefixOf
 // TemplateGpioSlot makes them, for a record whose nGpioDaughterId[2] and
 // szGpioPrefixName[2][128] start at IdOffset and PrefixOffset: Frames over
 // the picture, and the controls in the configuration group Down pixels lower
-// than the template's (a page with more or fewer check boxes above them).
+// than the template's (a page with more or fewer check boxes above them), the
+// card combos ComboHeight high (0: the combo's own height).
 std::array<TSlotRow, 2> TemplateGpioPair(std::size_t IdOffset, std::size_t PrefixOffset, const TPlace (&Frames)[2],
-                                         int Down = 0);
+                                         int Down = 0, int ComboHeight = 0);
 
 // As AddComponentConnectors, with a bus that several components share after
 // the connectors of the first Before rows: the connector SharedName of

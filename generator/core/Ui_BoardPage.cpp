@@ -11,6 +11,7 @@
 #include "generator/core/SharedPins.h"
 #include "generator/core/UnitMain.h"
 #include "generator/resources/pictures/LogoPictures.h"
+#include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Format.h"
 #include "platform/base/Paths.h"
@@ -218,7 +219,7 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
     for (std::size_t i : order) {
         const TComponentRow& row = Components[i];
         BuildComponents({TComponentDesc(m_Flags[i].Box, Named("CheckBox", row.Key).c_str(), row.BoxLeft, row.BoxTop,
-                                        Layout.BoxWidth, 17)
+                                        Layout.BoxWidth, Layout.BoxHeight)
                              .Parent("GroupBox1").Caption(row.Caption).Cursor(crHandPoint)
                              .OnClick(Event(&TBoardPage::CheckBoxClick))});
     }
@@ -233,7 +234,7 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
             TComponentDesc(title, row.TitleName, row.TitleLeft, row.TitleTop)
                 .Parent(row.Parent).Caption(row.Title).Font(kSlotTitleFont),
             TComponentDesc(slot.Combo, Named("ComboBox", row.Key).c_str(), row.ComboLeft, row.ComboTop,
-                           row.ComboWidth).Parent(row.Parent).Cursor(crHandPoint)
+                           row.ComboWidth, row.ComboHeight).Parent(row.Parent).Cursor(crHandPoint)
                 .OnClick(Event(&TBoardPage::ComboBoxCardChange)),
             TComponentDesc(slot.Image, row.ImageName ? row.ImageName : Named("Image", row.Key).c_str(), row.ImageLeft,
                            row.ImageTop, 80, 80).Parent(row.Parent),
@@ -262,7 +263,9 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
                              .Parent(row.Parent).Cursor(crHandPoint).OnClick(Event(&TBoardPage::ComboBoxFieldChange))});
         for (const char* item : row.Items)
             field.Combo->Items()->Add(item);
-        field.Combo->SetDropDownCount(static_cast<int>(row.Items.size()));
+        if (row.DropDownCount != kControlDropDownCount)
+            field.Combo->SetDropDownCount(row.DropDownCount > 0 ? row.DropDownCount
+                                                                : static_cast<int>(row.Items.size()));
         field.Combo->SetItemIndex(row.Default);
         if (row.RowPictureName) {
             TImage* image = nullptr;
@@ -284,6 +287,12 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
             if (std::strcmp(m_Slots[i].Row.Key, row.VoltageOf) == 0)
                 field.VoltageSlot = static_cast<int>(i);
         m_Fields.push_back(field);
+    }
+
+    for (std::size_t i = 0; i < Layout.GroupTabOrder.size(); ++i) {
+        auto* control = dynamic_cast<TControl*>(FindComponent(Layout.GroupTabOrder[i]));
+        ASSERT_ALWAYS(control && control->Parent() == GroupBox1);
+        control->SetTabOrder(static_cast<int>(i));
     }
 
     ShowPageImages(ImageAltera, ImageNorvale, ImageBoard, picture.Resource);
@@ -339,7 +348,7 @@ void TBoardPage::Construct()
     if (!(m_Settings.ReadsDefaultFile && FileExists(path) && LoadConfig(path)))
         SetDefaultsOfConfig();
     PageConfigToForm();
-    if (m_Settings.LinkedGpioPair)
+    if (m_Settings.LinkedGpioPair && m_Settings.LinkPairOnShow)
         LinkGpioCombos(m_Slots[0].Combo);
     if (m_Settings.Save == TSavePolicy::OnClose)
         OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
@@ -510,8 +519,14 @@ void TBoardPage::RecordToForm(const uint8_t* Record)
         }
         slot.Prefix->SetText(slot.Combo->ItemIndex() != 0 ? ReadText(Record + slot.Row.PrefixOffset) : std::string());
     }
-    if (m_Settings.LinkedGpioPair)
+    if (m_Settings.LinkedGpioPair && m_Settings.LinkPairOnShow) {
         LinkGpioCombos(m_Slots[0].Combo);
+    } else if (m_Settings.LinkedGpioPair) {
+        for (std::size_t i : {0, 1}) {
+            m_Slots[i].Combo->SetEnabled(true);
+            m_Slots[i].Prefix->SetEnabled(true);
+        }
+    }
     UpdateCardImages();
     UpdateShapes();
 }

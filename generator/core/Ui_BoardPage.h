@@ -77,6 +77,10 @@ struct TBoardPageSettings {
     TRecordHeader Header = TRecordHeader::BoardIdAndSize;
     // Card slots 0 and 1 are two 40-pin headers that can carry one 80-pin card.
     bool LinkedGpioPair = false;
+    // Showing a record (at start, after Load and Default Setting) couples the
+    // pair as the cards it shows ask. false: the pair is shown uncoupled, both
+    // headers' controls enabled, until a header's card is chosen.
+    bool LinkPairOnShow = true;
     // The default card on both headers without prefixes names its pins after
     // the headers (GPIO_0[..], GPIO_1[..]) and skips the prefix check.
     bool NameDefaultPair = false;
@@ -183,11 +187,14 @@ struct TPageLayout {
     // Default Setting, on the pages that have it: below Load Setting.
     TPlace DefaultSetting{16, ButtonsTop + 96, 190, 35};
     int FramePen = 3;                // width of the frames' yellow pen
-    int BoxWidth = 160;              // width of the component check boxes
+    int BoxWidth = 160, BoxHeight = 17;  // size of the component check boxes
     // The two logos and Change Main Board, where a page has them elsewhere.
     TPlace VendorLogo{10, 7, 103, 50};
     TPlace MakerLogo{120, 11, 93, 46};
     TPlace ChangeBoard{224, 22, 185, 35};
+    // The controls of the configuration group (by name) in the order the Tab
+    // key walks them, where a page gives one; else the order they are made in.
+    std::vector<const char*> GroupTabOrder = {};
 };
 
 class TBoardPage : public TForm {

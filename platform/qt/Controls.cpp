@@ -108,6 +108,39 @@ void TControl::SetVisible(bool visible)
 bool TControl::Enabled() const { return !m_widget->testAttribute(Qt::WA_ForceDisabled); }
 void TControl::SetEnabled(bool enabled) { m_widget->setEnabled(enabled); }
 
+namespace {
+// The children of Parent that the Tab key stops at, in the order it walks them.
+std::vector<QWidget*> TabStops(QWidget* Parent)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* w = Parent->nextInFocusChain(); w && w != Parent; w = w->nextInFocusChain())
+        if (w->parentWidget() == Parent && (w->focusPolicy() & Qt::TabFocus))
+            stops.push_back(w);
+    return stops;
+}
+}  // namespace
+
+int TControl::TabOrder() const
+{
+    if (!m_parent || !m_widget)
+        return -1;
+    const std::vector<QWidget*> stops = TabStops(m_parent->Widget());
+    const auto it = std::find(stops.begin(), stops.end(), m_widget.data());
+    return it == stops.end() ? -1 : static_cast<int>(it - stops.begin());
+}
+
+void TControl::SetTabOrder(int Order)
+{
+    if (!m_parent || !m_widget || !(m_widget->focusPolicy() & Qt::TabFocus))
+        return;
+    std::vector<QWidget*> stops = TabStops(m_parent->Widget());
+    stops.erase(std::remove(stops.begin(), stops.end(), m_widget.data()), stops.end());
+    const auto at = static_cast<std::size_t>(std::clamp(Order, 0, static_cast<int>(stops.size())));
+    stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(at), m_widget.data());
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
 void TControl::SetCursor(TCursor cursor)
 {
     m_cursor = cursor;

@@ -82,6 +82,13 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
 
+    // The control's place among the controls of its parent that the Tab key
+    // stops at, from 0 (-1: the Tab key passes it by, or it has no parent).
+    int TabOrder() const;
+    // Moves the control to that place among them (the last place when Order
+    // is past it); the others keep their order.
+    void SetTabOrder(int Order);
+
     TCursor Cursor() const { return m_cursor; }
     void SetCursor(TCursor cursor);
     // The control's own font, else its parent's (as with ParentFont).

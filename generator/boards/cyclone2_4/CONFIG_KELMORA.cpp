@@ -126,10 +126,10 @@ const TComponentRow kComponents[] = {
      kFlash},
 };
 
-// The header slots in the template's columns, 64 pixels higher.
+// The header slots in the template's columns, 64 pixels higher, the card combos 28 high.
 const std::array<TSlotRow, 2> kSlots =
     TemplateGpioPair(offsetof(R, nGpioDaughterId), offsetof(R, szGpioPrefixName),
-                     {{274, 116, 26, 125}, {318, 116, 26, 125}}, -64);
+                     {{274, 116, 26, 125}, {318, 116, 26, 125}}, -64, 28);
 
 // The picture is registered while the program starts, so it is made on first use.
 // The board's name is printed where no part lies: the corner of the title

@@ -78,19 +78,19 @@ using enum TPartKind;
 // after the EPCS.
 constexpr std::size_t kBeforeI2c = 6;
 const TComponentRow kComponents[] = {
-    {"OSC", "CLOCK", offsetof(R, bOSC), 1, 16, 104, {{144, 164, 24, 18}}, {Osc}, "CLOCK", kClock},
-    {"LED", "LED x 8", offsetof(R, bLED), 1, 184, 104, {{172, 102, 96, 16}}, {Leds, "", 8}, "LED", kLed},
-    {"Button", "Button x 2", offsetof(R, bButton), 1, 16, 134, {{334, 132, 44, 24}}, {Keys, "KEY", 2}, "KEY", kKey},
-    {"Switch", "Dip Switch x 4", offsetof(R, bSwitch), 1, 184, 134, {{330, 212, 52, 24}},
+    {"OSC", "CLOCK", offsetof(R, bOSC), 1, 16, 96, {{144, 164, 24, 18}}, {Osc}, "CLOCK", kClock},
+    {"LED", "LED x 8", offsetof(R, bLED), 1, 184, 96, {{172, 102, 96, 16}}, {Leds, "", 8}, "LED", kLed},
+    {"Button", "Button x 2", offsetof(R, bButton), 1, 16, 120, {{334, 132, 44, 24}}, {Keys, "KEY", 2}, "KEY", kKey},
+    {"Switch", "Dip Switch x 4", offsetof(R, bSwitch), 1, 184, 120, {{330, 212, 52, 24}},
      {DipSwitch, "SW", 4}, "SW", kSwitch},
-    {"SDRAM", "SDRAM, 32MB", offsetof(R, bSDRAM), 1, 16, 164, {{262, 152, 60, 38}}, {Chip, "SDRAM"}, "SDRAM",
+    {"SDRAM", "SDRAM, 32MB", offsetof(R, bSDRAM), 1, 16, 144, {{262, 152, 60, 38}}, {Chip, "SDRAM"}, "SDRAM",
      kSdram},
-    {"EPCS", "EPCS", offsetof(R, bEPCS), 1, 16, 224, {{108, 112, 38, 30}}, {Chip, "EPCS"}, "EPCS", kEpcs},
-    {"Accelerometer", "Accelerometer", offsetof(R, bAccelerometer), 1, 16, 194, {{116, 232, 32, 32}},
+    {"EPCS", "EPCS", offsetof(R, bEPCS), 1, 16, 192, {{108, 112, 38, 30}}, {Chip, "EPCS"}, "EPCS", kEpcs},
+    {"Accelerometer", "Accelerometer", offsetof(R, bAccelerometer), 1, 16, 168, {{116, 232, 32, 32}},
      {Chip, "ACC"}},
-    {"EEPROM", "EEPROM, 2Kb", offsetof(R, bEEPROM), 1, 184, 194, {{154, 248, 42, 22}}, {Chip, "EEPROM"}},
-    {"ADC", "ADC", offsetof(R, bADC), 1, 184, 164, {{266, 232, 38, 30}}, {Chip, "ADC"}, "ADC", kAdc},
-    {"Header", "2x13 Pin Header", offsetof(R, bHeader), 1, 184, 224, {{20, 120, 22, 148}}, {Gpio, "2x13"},
+    {"EEPROM", "EEPROM, 2Kb", offsetof(R, bEEPROM), 1, 184, 168, {{154, 248, 42, 22}}, {Chip, "EEPROM"}},
+    {"ADC", "ADC", offsetof(R, bADC), 1, 184, 144, {{266, 232, 38, 30}}, {Chip, "ADC"}, "ADC", kAdc},
+    {"Header", "2x13 Pin Header", offsetof(R, bHeader), 1, 184, 192, {{20, 120, 22, 148}}, {Gpio, "2x13"},
      "2x13 GPIO Header", kHeader},
 };
 
@@ -111,8 +111,8 @@ TSlotRow HeaderSlot(int Header, TPlace Frame, int Top)
 }
 
 const TSlotRow kSlots[] = {
-    HeaderSlot(GPIO_0, {66, 66, 284, 22}, 264),
-    HeaderSlot(GPIO_1, {66, 298, 284, 22}, 384),
+    HeaderSlot(GPIO_0, {66, 66, 284, 22}, 224),
+    HeaderSlot(GPIO_1, {66, 298, 284, 22}, 328),
 };
 
 const TBoardPicture& Picture()

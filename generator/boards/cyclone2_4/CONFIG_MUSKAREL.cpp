@@ -54,15 +54,15 @@ const TSlotRow kSlots[] = {
      .PrefixOffset = offsetof(R, szKobrenn23PrefixName), .MasterId = MASTER_KOBRENN_23, .Kind = TSlotKind::Kobrenn,
      .ListType = CONNECTOR_KOBRENN, .Check = TPrefixCheck::Kobrenn, .Frame = {96, 144, 65, 1},
      .TitleName = "Label1", .Title = "Kobrenn 2/3 Connector", .TitleLeft = 24, .TitleTop = 248, .ComboLeft = 24,
-     .ComboTop = 272, .ComboWidth = 240, .ImageLeft = 270, .ImageTop = 272, .PrefixLabelName = "Label4",
-     .PrefixLabelLeft = 24, .PrefixLabelTop = 304, .PrefixEdit = {128, 304, 136, 28}},
+     .ComboTop = 272, .ComboWidth = 240, .ComboHeight = 28, .ImageLeft = 270, .ImageTop = 272,
+     .PrefixLabelName = "Label4", .PrefixLabelLeft = 24, .PrefixLabelTop = 304, .PrefixEdit = {128, 304, 136, 28}},
     {.Key = "Kobrenn1", .Label = "Kobrenn1", .IdOffset = offsetof(R, nKobrenn1DaughterId),
      .PrefixOffset = offsetof(R, szKobrenn1PrefixName), .MasterId = MASTER_KOBRENN_1, .Kind = TSlotKind::Kobrenn,
      .ListType = CONNECTOR_KOBRENN, .Check = TPrefixCheck::Kobrenn, .Frame = {304, 88, 25, 129},
      .Picture = {Kobrenn, "KOBRENN 1"}, .TitleName = "Label2", .Title = "Kobrenn 1 Connector", .TitleLeft = 24,
-     .TitleTop = 360, .ComboLeft = 24, .ComboTop = 384, .ComboWidth = 240, .ImageLeft = 270, .ImageTop = 368,
-     .PrefixLabelName = "Label5", .PrefixLabelLeft = 24, .PrefixLabelTop = 416, .PrefixEdit = {128, 416, 136, 28},
-     .IdBytes = 4},
+     .TitleTop = 360, .ComboLeft = 24, .ComboTop = 384, .ComboWidth = 240, .ComboHeight = 28, .ImageLeft = 270,
+     .ImageTop = 368, .PrefixLabelName = "Label5", .PrefixLabelLeft = 24, .PrefixLabelTop = 416,
+     .PrefixEdit = {128, 416, 136, 28}, .IdBytes = 4},
 };
 
 const TNamedFrame kKobrenn23Frames[2] = {

@@ -201,10 +201,10 @@ const TComponentRow kComponents[] = {
      kFlash},
 };
 
-// The header slots in the template's columns, 24 pixels lower.
+// The header slots in the template's columns, 24 pixels lower, the card combos 28 high.
 const std::array<TSlotRow, 2> kSlots =
     TemplateGpioPair(offsetof(R, nGpioDaughterId), offsetof(R, szGpioPrefixName),
-                     {{338, 116, 26, 101}, {374, 116, 26, 101}}, 24);
+                     {{338, 116, 26, 101}, {374, 116, 26, 101}}, 24, 28);
 
 // The picture is registered while the program starts, so it is made on first use.
 // The board's name is printed where no part lies: the corner of the title

@@ -206,7 +206,7 @@ using enum TPartKind;
 
 // Check-box places: two columns, one row every 26 pixels.
 constexpr int kLeft = 16, kRight = 184;
-constexpr int Row(int n) { return 96 + 26 * n; }
+constexpr int Row(int n) { return 96 + 24 * n; }
 
 // The components in the order of their connectors. The flash and SSRAM bus
 // and the PCIe group (either PCIe box) follow the flash (kBeforeSharedBus
@@ -257,14 +257,14 @@ const TSlotRow kSlots[] = {
                     .PrefixOffset = offsetof(R, szGpioPrefixName), .MasterId = MASTER_GPIO_0,
                     .ListType = CONNECTOR_GPIO40, .Frame = {378, 84, 22, 158}, .Picture = {Gpio, "GPIO"},
                     .TitleName = "Label1", .Title = "GPIO Header", .PrefixLabelName = "Label4"},
-                   366),
+                   344),
     SlotControlsAt({.Key = "HSMC", .Label = "HSMC", .IdOffset = offsetof(R, nHSMCDaughterId),
                     .PrefixOffset = offsetof(R, szHSMCPrefixName), .MasterId = MASTER_HSMC, .Kind = TSlotKind::Hsmc,
                     .IOStandard = IO_STD_2V5, .ListType = CONNECTOR_HSMC, .Check = TPrefixCheck::Hsmc,
                     .Frame = {224, 298, 158, 28}, .Picture = {Hsmc, "HSMC"}, .TitleName = "Label2", .Title = "HSMC",
                     .PrefixLabelName = "Label5", .DefaultPrefix = "HSMC_",
                     .DefaultPrefixCards = {DAUGHTER_HSMC_DEFAULT}},
-                   478),
+                   448),
 };
 
 const TBoardPicture& Picture()

@@ -24,8 +24,8 @@ TFormHalvenor::TFormHalvenor(TComponent* Owner) : TBoardPageOf(Owner, BuildHalve
 {
     FormHalvenor = this;
     BuildPage({.Caption = "Halvenor", .BoardTitle = "Halvenor FPGA Board", .Picture = &HalvenorPicture(),
-               .ClientWidth = 794, .ClientHeight = 640, .Panel = {8, 64, 417, 456}, .Group = {432, 9, 353, 620},
-               .ButtonsTop = 532},
+               .ClientWidth = 788, .ClientHeight = 613, .Panel = {8, 64, 417, 440}, .Group = {432, 1, 353, 604},
+               .ButtonsTop = 512},
               HalvenorComponents(), HalvenorSlots(), HalvenorFields());
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");

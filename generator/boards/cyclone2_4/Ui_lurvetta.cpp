@@ -16,8 +16,15 @@ const bool pictured = RegisterBoardPicture(LurvettaPicture(), LurvettaComponents
 TFormLurvetta::TFormLurvetta(TComponent* Owner) : TBoardPageOf(Owner, BuildLurvettaBoard)
 {
     FormLurvetta = this;
-    BuildPage({.Caption = "Lurvetta", .BoardTitle = "Lurvetta FPGA Board", .Picture = &LurvettaPicture()},
+    BuildPage({.Caption = "Lurvetta", .BoardTitle = "Lurvetta FPGA Board", .Picture = &LurvettaPicture(),
+               .ClientWidth = 793, .ClientHeight = 469, .Panel = {8, 64, 417, 360}, .Group = {432, 9, 353, 440}},
               LurvettaComponents(), LurvettaSlots());
+    // The page is low: its four buttons stand in one row below the picture.
+    int left = 8;
+    for (TButton* button : {ButtonSave, ButtonLoad, ButtonGen, ButtonExit}) {
+        button->SetBounds(left, 430, 98, 35);
+        left += 106;
+    }
     m_Settings = FrameSettings(MAINBOARD_LURVETTA);
     Construct();
 }

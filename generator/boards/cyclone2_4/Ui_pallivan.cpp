@@ -18,7 +18,13 @@ TFormPallivan::TFormPallivan(TComponent* Owner) : TBoardPageOf(Owner, BuildPalli
     BuildPage({.Caption = "Pallivan", .BoardTitle = "Pallivan FPGA Board", .Picture = &PallivanPicture(),
                .ClientWidth = 793, .ClientHeight = 554, .Panel = {8, 80, 417, 361}, .Group = {432, 1, 353, 544},
                .ButtonsTop = 455, .FramePen = kOlderPageFramePen, .VendorLogo = {10, 15, 103, 50},
-               .MakerLogo = {120, 19, 93, 46}, .ChangeBoard = {232, 30, 185, 35}},
+               .MakerLogo = {120, 19, 93, 46}, .ChangeBoard = {232, 30, 185, 35},
+               .GroupTabOrder = {"CheckBoxLED", "CheckBoxButton", "CheckBoxSeg7", "CheckBoxPS2", "CheckBoxSDCARD",
+                                 "ComboBoxGpio0", "ComboBoxGpio1", "EditProjectName", "EditPrefixGpio0",
+                                 "EditPrefixGpio1", "CheckBoxOSC", "CheckBoxSwitch", "CheckBoxSDRAM", "CheckBoxFlash",
+                                 "CheckBoxRS232", "CheckBoxLCD", "CheckBoxVGA", "CheckBoxSma", "CheckBoxAudio",
+                                 "CheckBoxSRAM", "CheckBoxUSB", "CheckBoxEthernet", "CheckBoxTvDecode",
+                                 "CheckBoxIR"}},
               PallivanComponents(), PallivanSlots());
     m_Settings = OlderPageSettings("PALLIVAN");
     m_Settings.LinkedGpioPair = true;

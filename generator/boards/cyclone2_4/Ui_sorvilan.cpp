@@ -19,7 +19,7 @@ TFormSorvilan::TFormSorvilan(TComponent* Owner) : TBoardPageOf(Owner, BuildSorvi
     FormSorvilan = this;
     BuildPage({.Caption = "Norvale Sorvilan Board", .BoardTitle = "Sorvilan FPGA Board", .Picture = &SorvilanPicture(),
                .ClientWidth = 803, .ClientHeight = 468, .Panel = {8, 8, 417, 345}, .Group = {436, 1, 360, 457},
-               .ButtonsTop = 375, .FramePen = kOlderPageFramePen, .BoxWidth = 320},
+               .ButtonsTop = 375, .FramePen = kOlderPageFramePen, .BoxWidth = 320, .BoxHeight = 21},
               SorvilanComponents(), SorvilanSlots());
     ImageBoard->SetName("Image1");
     // The logos and Change Main Board lie in the panel, below the picture.

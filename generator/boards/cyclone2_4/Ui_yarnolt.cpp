@@ -34,7 +34,7 @@ TFormYarnolt::TFormYarnolt(TComponent* Owner) : TBoardPageOf(Owner, BuildYarnolt
 {
     FormYarnolt = this;
     BuildPage({.Caption = "Yarnolt", .BoardTitle = "Yarnolt Board", .Picture = &YarnoltPicture(),
-               .ClientHeight = 600, .Group = {432, 9, 353, 582}},
+               .ClientWidth = 792, .ClientHeight = 564, .Group = {432, 9, 353, 544}},
               YarnoltComponents(), YarnoltSlots());
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");

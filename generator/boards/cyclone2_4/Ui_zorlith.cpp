@@ -17,7 +17,8 @@ TFormZorlith::TFormZorlith(TComponent* Owner) : TBoardPageOf(Owner, BuildZorlith
 {
     FormZorlith = this;
     BuildPage({.Caption = "Zorlith", .BoardTitle = "Zorlith FPGA Board", .Picture = &ZorlithPicture(),
-               .ClientHeight = 600, .Group = {432, 9, 353, 582}},
+               .ClientWidth = 789, .ClientHeight = 569, .Panel = {8, 64, 417, 360}, .Group = {432, 9, 353, 520},
+               .ButtonsTop = 432},
               ZorlithComponents(), ZorlithSlots());
     ButtonSave->SetCaption("Save Setting...");
     ButtonLoad->SetCaption("Load Setting...");

@@ -247,8 +247,8 @@ const TFieldRow kFields[] = {
     {.Key = "BBB", .Offset = offsetof(R, nBBBMode),
      .Items = {"None", "Default", "BBB Mode 0", "BBB Mode 1", "BBB Mode 2", "BBB Mode 3", "BBB Mode 4",
                "BBB Mode 5", "BBB Mode 6", "BBB Mode 7"},
-     .Combo = {16, 424, 240, 0}, .LabelName = "Label1", .Label = "BBB Header", .LabelLeft = 16, .LabelTop = 400,
-     .BoldLabel = true},
+     .Combo = {16, 424, 240, 0}, .DropDownCount = kControlDropDownCount, .LabelName = "Label1",
+     .Label = "BBB Header", .LabelLeft = 16, .LabelTop = 400, .BoldLabel = true},
 };
 
 const TNamedFrame kBbbFrames[] = {

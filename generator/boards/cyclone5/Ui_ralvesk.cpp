@@ -42,7 +42,7 @@ TFormRalvesk::TFormRalvesk(TComponent* Owner) : TBoardPageOf(Owner, BuildRalvesk
     // The vendor logo stands above the board panel, whole.
     BuildPage({.Caption = "Norvale Ralvesk Kit V1.0.1", .BoardTitle = "Ralvesk Kit", .Picture = &RalveskPicture(),
                .ClientWidth = 796, .ClientHeight = 529, .Panel = {8, 56, 409, 425}, .Group = {432, 3, 353, 478},
-               .DefaultSetting = {8, 485, 130, 35}, .FramePen = 2, .VendorLogo = {10, 4, 103, 50},
+               .DefaultSetting = {8, 485, 130, 35}, .FramePen = 2, .BoxHeight = 20, .VendorLogo = {10, 4, 103, 50},
                .ChangeBoard = {224, 14, 185, 35}},
               RalveskComponents(), RalveskSlots());
     Panel1->SetName("PanelFPGA");

@@ -68,6 +68,7 @@ TFormFennoral_X1::TFormFennoral_X1(TComponent* Owner) : TBoardPageOf(Owner, Buil
 
     m_Settings = FrameSettings(MAINBOARD_FENNORAL_X1);
     m_Settings.LinkedGpioPair = true;
+    m_Settings.LinkPairOnShow = false;
     Construct();
 }
 

@@ -332,13 +332,14 @@ const TComponentRow kComponents[] = {
 
 // The Si5340A outputs feed the QSFP+ cages, the Si5340B outputs the memories
 // and PCIe; row 0 leaves an output unused. Every output is in use while a
-// QSFP+ cage is ticked.
+// QSFP+ cage is ticked, and then shows the row of the record last shown.
 TOscillatorRow Output(const char* Key, std::size_t Offset, std::vector<const char*> Items, const char* Parent, int Top)
 {
     return {.Field = {.Key = Key, .Offset = Offset, .Bytes = 4, .Items = std::move(Items), .Default = 0,
                       .Combo = {190, Top, 120, 0}, .Parent = Parent},
             .UnusedRow = 0,
-            .InUseWith = {offsetof(R, bQsfpA), offsetof(R, bQsfpB), offsetof(R, bQsfpC), offsetof(R, bQsfpD)}};
+            .InUseWith = {offsetof(R, bQsfpA), offsetof(R, bQsfpB), offsetof(R, bQsfpC), offsetof(R, bQsfpD)},
+            .RemembersUsersRow = false};
 }
 
 // Made on first use, as the page's rows may be wanted while the program starts.

@@ -6,10 +6,10 @@
 // Each oscillator combo (TOscillatorRow) is a field combo bound to its int32
 // record row. It is enabled only while one of the interfaces it serves is
 // ticked (OscillatorInUse); otherwise it shows its unused row, which is what
-// the record then stores. The row the user chose, or the record showed, is
-// kept meanwhile and comes back when the combo is enabled again. Its frame
-// over the board picture is visible while the combo's row is not the unused
-// one.
+// the record then stores. The row the record showed, or the user chose since
+// (where the row remembers the user's choices), is kept meanwhile and comes
+// back when the combo is enabled again. Its frame over the board picture is
+// visible while the combo's row is not row 0.
 //
 // The page describes its group boxes (made before the rows, which are placed
 // in them) and its texts (headings and labels, in the smaller font of the
@@ -19,6 +19,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/boards/stratix5/S5Groups.h"
@@ -122,25 +123,32 @@ protected:
 
     int OscillatorRow(std::size_t Index) const { return OscillatorCombo(Index)->ItemIndex(); }
 
-    // The user's choice is kept for when the combo is disabled and enabled again.
+    // The user's choice is kept for when the combo is disabled and enabled
+    // again, where the row remembers it. The refresh that follows keeps the
+    // row picked.
     void FieldChanged(TComboBox* Combo) override
     {
         for (std::size_t i = 0; i < m_Oscillators.size(); ++i)
-            if (OscillatorCombo(i) == Combo)
+            if (OscillatorCombo(i) == Combo && m_Oscillators[i].RemembersUsersRow)
                 m_Remembered[i] = Combo->ItemIndex();
+        m_RowPicked = true;
     }
 
-    // Every refresh ends here: the combos follow their interfaces, then
-    // their frames follow the rows they show.
+    // Every refresh ends here: the combos follow their interfaces (they show
+    // their remembered or unused rows; not after a pick), then their frames
+    // follow the rows they show.
     void UpdatePageShapes() override
     {
+        const bool picked = std::exchange(m_RowPicked, false);
         for (std::size_t i = 0; i < m_Oscillators.size(); ++i) {
-            const bool inUse = OscillatorInUse(i);
             TComboBox* combo = OscillatorCombo(i);
-            combo->SetItemIndex(inUse ? m_Remembered[i] : m_Oscillators[i].UnusedRow);
-            combo->SetEnabled(inUse);
+            if (!picked) {
+                const bool inUse = OscillatorInUse(i);
+                combo->SetItemIndex(inUse ? m_Remembered[i] : m_Oscillators[i].UnusedRow);
+                combo->SetEnabled(inUse);
+            }
             if (m_Frames[i])
-                m_Frames[i]->SetVisible(combo->ItemIndex() != m_Oscillators[i].UnusedRow);
+                m_Frames[i]->SetVisible(combo->ItemIndex() != 0);
         }
     }
 
@@ -148,4 +156,5 @@ private:
     std::span<const TOscillatorRow> m_Oscillators;
     std::vector<int> m_Remembered;
     std::vector<TShape*> m_Frames;
+    bool m_RowPicked = false;
 };

@@ -88,10 +88,13 @@ std::string MemoryBlock(bool Ddr3, bool Qdr);
 struct TOscillatorRow {
     TFieldRow Field;
     // Shown while no interface of InUseWith is ticked (the combo is then
-    // disabled and the user's row comes back when one is ticked again).
+    // disabled and the remembered row comes back when one is ticked again).
     int UnusedRow = 0;
     std::vector<std::size_t> InUseWith = {};
-    // Shape<Key>: visible while the row is not UnusedRow; none when 0 wide.
+    // The row remembered for that: the shown record's, then the user's
+    // choices (false: the shown record's alone).
+    bool RemembersUsersRow = true;
+    // Shape<Key>: visible while the row is not row 0; none when 0 wide.
     TPlace Frame = {};
     TPicturePart Picture = {};
 };

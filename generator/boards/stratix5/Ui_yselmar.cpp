@@ -49,6 +49,19 @@ bool TFormYselmar::IsQsfpUsed() const
            Ticked(offsetof(R, bQsfpD));
 }
 
+void TFormYselmar::ConfigToForm(YSELMAR_CONFIG* pConfig)
+{
+    m_FourthSi5340BRow = pConfig->nSi5340BRow[3];
+    TOscillatorPageOf::ConfigToForm(pConfig);
+}
+
+bool TFormYselmar::FormToConfig(YSELMAR_CONFIG* pConfig)
+{
+    TOscillatorPageOf::FormToConfig(pConfig);
+    pConfig->nSi5340BRow[3] = IsQsfpUsed() ? m_FourthSi5340BRow : 0;
+    return true;
+}
+
 bool TFormYselmar::ConfirmBeforeGenerate()
 {
     return !IsQsfpUsed() ||

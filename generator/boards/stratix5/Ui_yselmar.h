@@ -14,12 +14,21 @@ public:
 
     bool IsQsfpUsed() const;
 
+    // The fourth Si5340B row, which no combo shows, is remembered from the
+    // record shown and stored while a QSFP+ cage is ticked; without one it is
+    // stored as 0, as the rows of the combos are.
+    void ConfigToForm(YSELMAR_CONFIG* pConfig) override;
+    bool FormToConfig(YSELMAR_CONFIG* pConfig) override;
+
 protected:
     bool ConfirmBeforeGenerate() override;
     std::string GenerateWarnings() override;
     // The fourth Si5340B row, which no combo shows, is one of the Si5340B
     // lists' rows.
     bool PageRecordInRange(const uint8_t* Record) override;
+
+private:
+    int32_t m_FourthSi5340BRow = 0;
 };
 
 extern TFormYselmar* FormYselmar;

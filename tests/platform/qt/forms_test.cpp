@@ -31,6 +31,7 @@ public:
     TImage* Image1 = nullptr;
     TShape* Shape1 = nullptr;
     std::vector<std::string> events;
+    using TForm::BuildComponents;
 
     explicit TFormSample(TComponent* owner, unsigned icons = biSystemMenu) : TForm(owner)
     {
@@ -115,6 +116,33 @@ TEST_F(Forms, ComboBoxRaisesEventsOnlyForTheUsersChoice)
     EXPECT_EQ(form.events, (std::vector<std::string>{"combo click 2", "combo change"}));
     form.ComboBox1->SetDropDownCount(8);
     EXPECT_EQ(static_cast<QComboBox*>(form.ComboBox1->Widget())->maxVisibleItems(), 8);
+}
+
+// The Tab key walks a parent's controls in their tab order: the order they
+// were placed in, until a control is given another place.
+TEST_F(Forms, TabOrderAmongTheControlsOfAParent)
+{
+    TFormSample form(nullptr);
+    TEdit* edits[3] = {};
+    form.BuildComponents({
+        TComponentDesc(edits[0], "Edit0", 16, 80, 100, 24).Parent("GroupBox1"),
+        TComponentDesc(edits[1], "Edit1", 16, 40, 100, 24).Parent("GroupBox1"),
+        TComponentDesc(edits[2], "Edit2", 16, 10, 100, 24).Parent("GroupBox1"),
+    });
+    auto order = [&] {
+        return std::vector<int>{form.CheckBox1->TabOrder(), edits[0]->TabOrder(), edits[1]->TabOrder(),
+                                edits[2]->TabOrder()};
+    };
+    EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(form.Label1->TabOrder(), -1);  // a label takes no focus
+    EXPECT_EQ(form.ButtonOK->TabOrder(), 0);  // among the form's own controls
+
+    edits[2]->SetTabOrder(0);
+    form.CheckBox1->SetTabOrder(9);  // past the end: the last place
+    EXPECT_EQ(order(), (std::vector<int>{3, 1, 2, 0}));
+    // The focus moves along the same order.
+    EXPECT_EQ(edits[2]->Widget()->nextInFocusChain(), edits[0]->Widget());
+    EXPECT_EQ(edits[1]->Widget()->nextInFocusChain(), form.CheckBox1->Widget());
 }
 
 TEST_F(Forms, ListBoxClicksOnKeysAndDoubleClicks)

@@ -28,7 +28,7 @@ const char* const kSharedDecimalPoint =
 TEST_F(ZorlithPage, FirstStartWithTheOptionalLcdUnticked)
 {
     TFormZorlith* page = Open();
-    EXPECT_EQ(FormMain->ClientHeight(), 600);
+    EXPECT_EQ(FormMain->ClientHeight(), 569);
     EXPECT_EQ(page->ButtonSave->Caption(), "Save Setting...");
     EXPECT_EQ(page->ButtonLoad->Caption(), "Load Setting...");
     EXPECT_TRUE(page->ButtonExit->Default());

@@ -83,6 +83,29 @@ TEST_F(FennoralX1Page, CardsOfEachKindAndTheirWarnings)
     EXPECT_EQ(page->Slots()[2].Prefix->Text(), "");
 }
 
+// Only a card chosen on a GPIO header couples the two headers: a record shown
+// (after a load, as at start) leaves both headers enabled, whatever cards
+// they show.
+TEST_F(FennoralX1Page, ShowingARecordLeavesTheGpioHeadersUncoupled)
+{
+    Pick("ComboBoxGpio0", DAUGHTER_BIRROCK_GPIO);
+    ASSERT_FALSE(page->Slots()[1].Combo->Enabled());
+    LoadRecord(Saved());
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(Card("ComboBoxGpio0"), DAUGHTER_BIRROCK_GPIO);
+    EXPECT_EQ(Card("ComboBoxGpio1"), DAUGHTER_BIRROCK_GPIO);
+    for (std::size_t i : {0, 1}) {
+        EXPECT_TRUE(page->Slots()[i].Combo->Enabled()) << i;
+        EXPECT_TRUE(page->Slots()[i].Prefix->Enabled()) << i;
+    }
+    // A 40-pin card on GPIO-1 takes the 80-pin card off GPIO-0; the 80-pin
+    // card chosen again locks GPIO-1.
+    Pick("ComboBoxGpio1", DAUGHTER_GPIO_DEFAULT);
+    EXPECT_EQ(Card("ComboBoxGpio0"), 0);
+    Pick("ComboBoxGpio0", DAUGHTER_BIRROCK_GPIO);
+    EXPECT_FALSE(page->Slots()[1].Combo->Enabled());
+}
+
 TEST_F(FennoralX1Page, PllCombosFollowTheirBoxAndKeepTheUsersRows)
 {
     page->ComboBoxPLL_HSMA->SetItemIndex(9);

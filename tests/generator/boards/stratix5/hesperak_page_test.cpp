@@ -53,27 +53,29 @@ TEST_F(HesperakPage, OscillatorListsFollowTheirInterfacesAndKeepTheUsersRow)
         return Shown{Combo(page, key)->ItemIndex(), Combo(page, key)->Enabled(),
                      ControlOf<TShape>(page, std::string("Shape") + key)->Visible()};
     };
+    // An oscillator's frame shows while its row is not 0: "Not Use" of the
+    // CDCM lists (row 1) shows it, "Unchanged" (row 0) does not.
     EXPECT_EQ(shown("Si570"), (Shown{0, false, false}));
-    EXPECT_EQ(shown("Cdcm61001"), (Shown{1, false, false}));
-    EXPECT_EQ(shown("Cdcm61004"), (Shown{1, false, false}));
+    EXPECT_EQ(shown("Cdcm61001"), (Shown{1, false, true}));
+    EXPECT_EQ(shown("Cdcm61004"), (Shown{1, false, true}));
 
     Tick(page, "SfpA");
     EXPECT_EQ(shown("Si570"), (Shown{0, true, false}));
-    EXPECT_EQ(shown("Cdcm61001"), (Shown{1, true, false}));
-    EXPECT_EQ(shown("Cdcm61004"), (Shown{1, false, false}));
+    EXPECT_EQ(shown("Cdcm61001"), (Shown{1, true, true}));
+    EXPECT_EQ(shown("Cdcm61004"), (Shown{1, false, true}));
     Pick(page, "Si570", 7);
     Pick(page, "Cdcm61001", 0);
     EXPECT_EQ(shown("Si570"), (Shown{7, true, true}));
-    EXPECT_EQ(shown("Cdcm61001"), (Shown{0, true, true}));
+    EXPECT_EQ(shown("Cdcm61001"), (Shown{0, true, false}));
     Tick(page, "SfpA", false);
     EXPECT_EQ(shown("Si570"), (Shown{0, false, false}));
-    EXPECT_EQ(shown("Cdcm61001"), (Shown{1, false, false}));
+    EXPECT_EQ(shown("Cdcm61001"), (Shown{1, false, true}));
     EXPECT_EQ(Saved<HESPERAK_CONFIG>(page).nSi570Index, 0);
     Tick(page, "SfpD");
     EXPECT_EQ(shown("Si570"), (Shown{7, true, true}));
-    EXPECT_EQ(shown("Cdcm61001"), (Shown{0, true, true}));
+    EXPECT_EQ(shown("Cdcm61001"), (Shown{0, true, false}));
     Tick(page, "Sata_3");
-    EXPECT_EQ(shown("Cdcm61004"), (Shown{1, true, false}));
+    EXPECT_EQ(shown("Cdcm61004"), (Shown{1, true, true}));
 }
 
 TEST_F(HesperakPage, QuestionsBeforeGeneratingAndNoWritesNothing)

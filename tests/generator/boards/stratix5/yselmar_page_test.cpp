@@ -14,7 +14,10 @@ protected:
 };
 }  // namespace
 
-TEST_F(YselmarPage, OutputsWaitForAQsfpCageAndKeepTheUsersRows)
+// The outputs are in use while a QSFP+ cage is ticked, and then show the rows
+// of the record last shown; rows picked since are stored but not kept. No
+// cage ticked stores 0 in all eight rows, the fourth Si5340B row too.
+TEST_F(YselmarPage, OutputsWaitForAQsfpCageAndShowTheLoadedRows)
 {
     TFormYselmar* page = Open();
     ASSERT_NE(page, nullptr);
@@ -23,19 +26,37 @@ TEST_F(YselmarPage, OutputsWaitForAQsfpCageAndKeepTheUsersRows)
     EXPECT_EQ(Items(Combo(page, "6")), (std::vector<std::string>{"Not Use", "100"}));
     for (const char* key : kOutputs)
         EXPECT_FALSE(Combo(page, key)->Enabled()) << key;
-    Tick(page, "QsfpC");
-    Pick(page, "Si570", 1);
-    Pick(page, "6", 1);
+
+    YSELMAR_CONFIG record = page->Config.Config;
+    record.bQsfpC = 1;
+    record.nSi5340ARow[0] = 2;
+    record.nSi5340BRow[2] = 1;
+    record.nSi5340BRow[3] = 1;
+    Load(page, record);
+    ASSERT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(Combo(page, "Si570")->ItemIndex(), 2);
+    Pick(page, "Si570", 3);
+    Pick(page, "6", 0);
+    const YSELMAR_CONFIG picked = Saved<YSELMAR_CONFIG>(page);
+    EXPECT_EQ(picked.nSi5340ARow[0], 3);
+    EXPECT_EQ(picked.nSi5340BRow[2], 0);
+    EXPECT_EQ(picked.nSi5340BRow[3], 1);
+
     Tick(page, "QsfpC", false);
     const YSELMAR_CONFIG off = Saved<YSELMAR_CONFIG>(page);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(off.nSi5340ARow[i] | off.nSi5340BRow[i], 0) << i;
-    Tick(page, "QsfpA");
-    EXPECT_EQ(Combo(page, "Si570")->ItemIndex(), 1);
+    TBoardPage* base = page;
+    std::string qpf = Generate(base);
+    EXPECT_EQ(ReadFile(ChangeFileExt(qpf, ".v")).find("SI5340"), std::string::npos);
+
+    Tick(page, "QsfpA");  // the rows of the last load, not those picked since
+    EXPECT_EQ(Combo(page, "Si570")->ItemIndex(), 2);
     EXPECT_EQ(Combo(page, "6")->ItemIndex(), 1);
     const YSELMAR_CONFIG on = Saved<YSELMAR_CONFIG>(page);
-    EXPECT_EQ(on.nSi5340ARow[0], 1);
+    EXPECT_EQ(on.nSi5340ARow[0], 2);
     EXPECT_EQ(on.nSi5340BRow[2], 1);
+    EXPECT_EQ(on.nSi5340BRow[3], 1);
 }
 
 TEST_F(YselmarPage, TheQuestionComesWithEveryQsfpCage)
