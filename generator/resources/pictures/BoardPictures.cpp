@@ -316,15 +316,16 @@ public:
     {
         if (!m_board.contains(text))
             return false;
-        const QRect box = text.adjusted(-1, -1, 1, 1);
+        const QRect box = text.adjusted(-2, -1, 2, 1);
         for (const auto& [body, part] : m_bodies)
             if (!(inside && part == own) && body.intersects(box))
                 return false;
         for (const auto& [frame, pen] : m_frames)
             if (box.intersects(frame) && !frame.adjusted(pen, pen, -pen, -pen).contains(box))
                 return false;
+        // Two labels side by side keep a space apart, so they do not read as one word.
         for (const QRect& taken : m_taken)
-            if (taken.intersects(box))
+            if (taken.adjusted(-4, 0, 4, 0).intersects(box))
                 return false;
         return true;
     }
