@@ -1,12 +1,15 @@
 #include "panel/UnitMain.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "panel/BitmapManager.h"
 #include "panel/Buttonmanager.h"
 #include "panel/Download.h"
 #include "panel/Quartusinfo.h"
 #include "panel/Unitabout.h"
+#include "panel/resources/Pictures.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Environment.h"
@@ -47,6 +50,23 @@ const TabPlace kTabs[PAGE_COUNT] = {
 };
 
 TPen FramePen() { return TPen{clYellow, 2, psSolid}; }
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them.
+double Luminance(const QColor& c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 void SetFontColor(TControl* control, TColor color)
 {
@@ -215,9 +235,20 @@ void TFormMain::DestroyPages()
 
 // ------------------------------------------------------------- status lines
 
+TColor ShownOnInfoBar(TColor color)
+{
+    const QColor asked = ToQColor(color);
+    QColor shown = asked;
+    for (int step = 1; step <= 20 && Contrast(shown, InfoBarColor()) < 4.5; ++step) {
+        auto toWhite = [step](int v) { return v + (255 - v) * step / 20; };
+        shown = QColor(toWhite(asked.red()), toWhite(asked.green()), toWhite(asked.blue()));
+    }
+    return TColor(shown.red() | shown.green() << 8 | shown.blue() << 16);
+}
+
 void TFormMain::SetStatus(const std::string& text, TColor color)
 {
-    SetFontColor(LabelConnectStatus, color);
+    SetFontColor(LabelConnectStatus, ShownOnInfoBar(color));
     LabelConnectStatus->SetCaption(text);
 }
 
@@ -225,7 +256,7 @@ void TFormMain::SetInfo(const std::string& text, TColor color)
 {
     ImageInfo->SetVisible(!text.empty());
     LabelInfo->Show();
-    LabelInfo->SetFont(TFont{"Arial", LabelInfo->Font().Height, 0, color});
+    LabelInfo->SetFont(TFont{"Arial", LabelInfo->Font().Height, 0, ShownOnInfoBar(color)});
     LabelInfo->SetCaption(text);
     // At once: the caller may go on working on the GUI thread.
     for (TControl* control : {static_cast<TControl*>(ImageInfo), static_cast<TControl*>(LabelInfo)})

@@ -157,3 +157,8 @@ private:
 };
 
 extern TFormMain* FormMain;
+
+// The colour a status or info text asked in Color is shown in on the main
+// window's near-black strips: Color itself, or Color lightened towards white
+// just enough for a contrast ratio of 4.5:1 (green stays green).
+TColor ShownOnInfoBar(TColor color);

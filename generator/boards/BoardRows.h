@@ -226,6 +226,9 @@ struct TBoardPicture {
     // Where the board's name is printed, in picture pixels, right-aligned;
     // 0 wide: along the bottom edge, in the right corner.
     TPlace TitlePlace = {};
+    // Frames the page draws over the picture of its own (not from rows), in
+    // panel pixels: the labels keep clear of them as of the rows' frames.
+    std::vector<TPlace> PageFrames = {};
 };
 
 // Header indexes of a pair of 40-pin GPIO headers in a record

@@ -246,6 +246,14 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
                 .OnChange(Event(&TBoardPage::EditPrefixChange)),
         });
         slot.Image->SetTransparent(true);
+        // A title beside the card picture ends before it: a longer one is
+        // shown up to the last letter that fits, then "…".
+        const bool besideImage = row.TitleTop < row.ImageTop + 80 && row.TitleTop + title->Height() > row.ImageTop &&
+                                 row.TitleLeft < row.ImageLeft;
+        if (besideImage && title->Left() + title->Width() > row.ImageLeft - 2) {
+            title->SetAutoSize(false);
+            title->SetWidth(row.ImageLeft - 2 - row.TitleLeft);
+        }
         m_Slots.push_back(slot);
     }
 

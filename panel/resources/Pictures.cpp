@@ -232,7 +232,7 @@ QImage MainUi()
     p.setPen(QPen(kPanelEdge, 1));
     p.drawRoundedRect(QRect(3, 296, 196, 186), 8, 8);
     p.drawRoundedRect(QRect(3, 488, 196, 108), 8, 8);
-    p.setBrush(QColor(10, 14, 20));
+    p.setBrush(InfoBarColor());
     p.drawRoundedRect(QRect(26, 516, 100, 30), 5, 5);
     p.setPen(QColor(150, 165, 185));
     p.setFont(PictureFont(10, true));
@@ -241,9 +241,9 @@ QImage MainUi()
     p.setBrush(kPanel);
     p.setPen(QPen(kPanelEdge, 1));
     p.drawRoundedRect(QRect(200, 284, 395, 304), 8, 8);
-    p.fillRect(QRect(204, 288, 387, 296), QColor(10, 14, 20));
+    p.fillRect(QRect(204, 288, 387, 296), InfoBarColor());
     // The info strip below the pages.
-    p.fillRect(QRect(222, 559, 366, 22), QColor(10, 14, 20));
+    p.fillRect(QRect(222, 559, 366, 22), InfoBarColor());
     return image;
 }
 
@@ -411,6 +411,8 @@ QFont PictureFont(int pixels, bool bold)
 }
 
 QColor PanelColor() { return kPanel.darker(125); }
+
+QColor InfoBarColor() { return QColor(10, 14, 20); }
 
 QImage PageBackground(int width, int height, const char* title)
 {

@@ -17,6 +17,10 @@ QFont PictureFont(int pixels, bool bold = false);
 // The colour of the panels that pages and buttons sit on.
 QColor PanelColor();
 
+// The near-black of the page area, the link status box and the info strip
+// of the main window.
+QColor InfoBarColor();
+
 // A page background (387 x 296 for the pages): a dark panel with a thin
 // frame and an optional title strip at the top.
 QImage PageBackground(int width, int height, const char* title = nullptr);

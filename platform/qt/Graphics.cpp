@@ -110,11 +110,13 @@ QImage LoadResourceImage(const std::string& name)
 void TBitmap::LoadFromResourceName(const std::string& name)
 {
     SetImage(LoadResourceImage(name));
+    m_resource = name;
 }
 
 void TBitmap::SetImage(const QImage& image)
 {
     m_image = image;
+    m_resource.clear();
     if (OnChange)
         OnChange();
 }

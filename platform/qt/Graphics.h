@@ -61,6 +61,8 @@ public:
     void LoadFromResourceName(const std::string& name);
     void SetImage(const QImage& image);
     const QImage& Image() const { return m_image; }
+    // The resource name the picture was loaded from; empty for one set otherwise.
+    const std::string& ResourceName() const { return m_resource; }
     std::function<void()> OnChange;
     // A transparent bitmap is drawn without the pixels of its bottom-left
     // colour (TCanvas::Draw).
@@ -69,6 +71,7 @@ public:
 
 private:
     QImage m_image;
+    std::string m_resource;
     bool m_transparent = false;
 };
 

@@ -6,8 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -20,6 +25,19 @@ public:
     bool autoSize = true;
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QRect room = contentsRect();
+        if (autoSize || wordWrap() || text().contains('\n') ||
+            fontMetrics().horizontalAdvance(text()) <= room.width()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                              foregroundRole());
+    }
     void changeEvent(QEvent* event) override
     {
         QLabel::changeEvent(event);
@@ -42,6 +60,77 @@ protected:
             onDoubleClick();
     }
 };
+
+// The room the widgets give a text, as their style lays them out.
+// Each paints a text longer than its room cut after the last letter that
+// fits, with "…" at the end (the open list of a combo shows whole rows).
+class ComboWidget : public QComboBox {
+public:
+    int TextRoom() const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return TextRoom(option);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = Shown(option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+public:
+    QString Shown() const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return Shown(option);
+    }
+
+private:
+    QString Shown(const QStyleOptionComboBox& option) const
+    {
+        return fontMetrics().elidedText(option.currentText, Qt::ElideRight, TextRoom(option));
+    }
+
+private:
+    int TextRoom(const QStyleOptionComboBox& option) const
+    {
+        // The label is drawn a pixel inside the edit field on each side.
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    }
+};
+
+class CheckWidget : public QCheckBox {
+public:
+    int TextRoom() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = fontMetrics().elidedText(option.text, Qt::ElideRight, TextRoom());
+        painter.drawControl(QStyle::CE_CheckBox, option);
+    }
+};
+
+int TextWidth(const QWidget* widget, const std::string& text)
+{
+    return widget->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), 0, Q(text)).width();
+}
 
 class ComboItems : public TStrings {
 public:
@@ -71,7 +160,7 @@ void TButton::SetCaption(const std::string& caption) { m_button->setText(Q(capti
 
 // ------------------------------------------------------------------ TCheckBox
 
-TCheckBox::TCheckBox(TComponent* owner) : TControl(owner), m_box(new QCheckBox)
+TCheckBox::TCheckBox(TComponent* owner) : TControl(owner), m_box(new CheckWidget)
 {
     SetWidget(m_box);
     m_box->resize(97, 17);
@@ -81,6 +170,13 @@ TCheckBox::TCheckBox(TComponent* owner) : TControl(owner), m_box(new QCheckBox)
 std::string TCheckBox::Caption() const { return S(m_box->text()); }
 void TCheckBox::SetCaption(const std::string& caption) { m_box->setText(Q(caption)); }
 bool TCheckBox::Checked() const { return m_box->isChecked(); }
+
+bool TCheckBox::TextFits(const std::string& text) const
+{
+    return TextWidth(m_box, text) <= static_cast<const CheckWidget*>(m_box)->TextRoom();
+}
+
+bool TCheckBox::ElidesText() const { return true; }
 
 void TCheckBox::SetChecked(bool checked)
 {
@@ -121,6 +217,13 @@ void TLabel::SetAlignment(TAlignment alignment)
     m_label->setAlignment(horizontal | Qt::AlignTop);
 }
 
+bool TLabel::TextFits(const std::string& text) const
+{
+    return m_autoSize || TextWidth(m_label, text) <= m_label->contentsRect().width();
+}
+
+bool TLabel::ElidesText() const { return !m_autoSize; }
+
 void TLabel::Fit()
 {
     if (m_autoSize)
@@ -148,7 +251,7 @@ void TEdit::SetMaxLength(int length)
 // ------------------------------------------------------------------ TComboBox
 
 TComboBox::TComboBox(TComponent* owner)
-    : TControl(owner), m_combo(new QComboBox), m_items(std::make_unique<ComboItems>(m_combo))
+    : TControl(owner), m_combo(new ComboWidget), m_items(std::make_unique<ComboItems>(m_combo))
 {
     SetWidget(m_combo);
     m_combo->setEditable(false);  // a drop-down list
@@ -166,6 +269,14 @@ TComboBox::~TComboBox() = default;
 int TComboBox::ItemIndex() const { return m_combo->currentIndex(); }
 void TComboBox::SetItemIndex(int index) { m_combo->setCurrentIndex(index); }
 std::string TComboBox::Text() const { return S(m_combo->currentText()); }
+
+bool TComboBox::TextFits(const std::string& text) const
+{
+    return TextWidth(m_combo, text) <= static_cast<const ComboWidget*>(m_combo)->TextRoom();
+}
+
+bool TComboBox::ElidesText() const { return true; }
+std::string TComboBox::ShownText() const { return S(static_cast<const ComboWidget*>(m_combo)->Shown()); }
 
 void TComboBox::SetDropDownCount(int count)
 {

@@ -40,6 +40,10 @@ public:
     void SetCaption(const std::string& caption) override;
     bool Checked() const;
     void SetChecked(bool checked);
+    // Whether Text takes no more room than the box gives its caption; a
+    // longer caption is shown up to the last letter that fits, then "…".
+    bool TextFits(const std::string& text) const;
+    bool ElidesText() const;
 
 private:
     QCheckBox* m_box;
@@ -56,6 +60,11 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool autoSize);
     void SetAlignment(TAlignment alignment);
+    // Whether Text takes no more room than the label has (an auto-sized
+    // label takes the room it needs). A label of a fixed size shows a longer
+    // one-line caption up to the last letter that fits, then "…".
+    bool TextFits(const std::string& text) const;
+    bool ElidesText() const;
 
 private:
     void Fit();
@@ -87,6 +96,13 @@ public:
     std::string Text() const;
     int DropDownCount() const { return m_dropDownCount; }
     void SetDropDownCount(int count);
+    // Whether Text, as the closed combo shows a row, takes no more room than
+    // it has beside the arrow; the closed combo shows a longer row up to the
+    // last letter that fits, then "…" (its open list shows whole rows).
+    bool TextFits(const std::string& text) const;
+    bool ElidesText() const;
+    // The current row as the closed combo shows it.
+    std::string ShownText() const;
 
 private:
     QComboBox* m_combo;

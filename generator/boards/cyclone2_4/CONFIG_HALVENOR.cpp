@@ -411,6 +411,8 @@ const TBoardPicture& Picture()
                   {{10, 8, 18, 20}, {Power, "PWR"}},
                   {{322, 130, 32, 9}, {Jumper, "JP6", 4}},
                   {{322, 196, 32, 9}, {Jumper, "JP7", 4}}},
+        // Left of the page's voltage line down the right side.
+        .TitlePlace = {180, 272, 128, 14},
     };
     return picture;
 }

@@ -77,8 +77,10 @@ const TBoardPicture& Picture()
         TBoardPicture p = {.Resource = "MUSKAREL_400_BITMAP", .Title = "MUSKAREL", .Mask = 0x6E4628, .Width = 400,
                            .Height = 219, .Outline = {2, 2, 396, 200}, .Left = 8, .Top = 40,
                            .Parts = {{{195, 72, 72, 72}, {Fpga, "FPGA"}}, {{330, 12, 20, 24}, {Power, "PWR"}}}};
-        for (const TNamedFrame& frame : kKobrenn23Frames)
+        for (const TNamedFrame& frame : kKobrenn23Frames) {
             p.Parts.push_back({PartUnderFrame(p, frame.Place), frame.Picture});
+            p.PageFrames.push_back(frame.Place);
+        }
         return p;
     }();
     return picture;

@@ -12,8 +12,9 @@ namespace {
 const bool registered = RegisterBoardPage(MAINBOARD_HALVENOR, [](TComponent* Owner) -> TForm* {
     return new TFormHalvenor(Owner);
 });
-const bool pictured = RegisterBoardPicture(HalvenorPicture(), HalvenorComponents(), HalvenorSlots()) &&
-                      RegisterCloseUpPicture(HalvenorJumperPicture());
+const bool pictured =
+    RegisterBoardPicture(HalvenorPicture(), HalvenorComponents(), HalvenorSlots(), HalvenorFields()) &&
+    RegisterCloseUpPicture(HalvenorJumperPicture(), HalvenorFields());
 
 constexpr std::size_t kGpioSlot = 0, kHsmcSlot = 1;
 constexpr std::size_t kGpioVoltage = 0, kHsmcVoltage = 1;

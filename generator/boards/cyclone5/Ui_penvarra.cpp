@@ -9,7 +9,7 @@ namespace {
 const bool registered = RegisterBoardPage(MAINBOARD_PENVARRA, [](TComponent* Owner) -> TForm* {
     return new TFormPenvarra(Owner);
 });
-const bool pictured = RegisterBoardPicture(PenvarraPicture(), PenvarraComponents(), PenvarraSlots());
+const bool pictured = RegisterBoardPicture(PenvarraPicture(), PenvarraComponents(), PenvarraSlots(), PenvarraFields());
 
 constexpr int kDefaultVoltageRow = 1;  // 2.5 V
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 const bool registered = RegisterBoardPage(MAINBOARD_QUERRITH, [](TComponent* Owner) -> TForm* {
     return new TFormQuerrith(Owner);
 });
-const bool pictured = RegisterBoardPicture(QuerrithPicture(), QuerrithComponents(), {});
+const bool pictured = RegisterBoardPicture(QuerrithPicture(), QuerrithComponents(), {}, QuerrithFields());
 
 constexpr int kFramePen = 2;
 }  // namespace

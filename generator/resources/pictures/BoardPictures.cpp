@@ -2,7 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QFontMetrics>
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/Graphics.h"
@@ -34,6 +38,8 @@ struct Board {
     std::vector<Part> parts;
     bool closeUp = false;  // a piece of a board: no mounting holes, no title
     QRect titlePlace;  // empty: along the bottom edge, in the right corner
+    // The frames the page draws over the picture, with the width of their pen.
+    std::vector<std::pair<QRect, int>> frames;
 };
 
 const QColor kCopper(214, 178, 92);
@@ -42,7 +48,7 @@ const QColor kMetal(190, 194, 200);
 const QColor kHeader(30, 30, 30);
 const QColor kSilk(245, 245, 240);
 
-void DrawChip(QPainter& p, const QRect& r, const char* label, bool pins)
+void DrawChip(QPainter& p, const QRect& r, bool pins)
 {
     if (pins) {
         p.setPen(Qt::NoPen);
@@ -59,13 +65,6 @@ void DrawChip(QPainter& p, const QRect& r, const char* label, bool pins)
     p.setPen(QPen(QColor(70, 70, 76), 1));
     p.setBrush(kChip);
     p.drawRect(r);
-    if (*label) {
-        p.setPen(QColor(200, 200, 205));
-        QFont f = p.font();
-        f.setPixelSize(std::clamp(r.height() / 4, 7, 12));
-        p.setFont(f);
-        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, label);
-    }
 }
 
 void DrawPins(QPainter& p, const QRect& r, bool vertical)
@@ -88,17 +87,6 @@ void DrawPins(QPainter& p, const QRect& r, bool vertical)
     }
 }
 
-void DrawLabel(QPainter& p, const QRect& r, const char* text, int flags = Qt::AlignCenter)
-{
-    if (!*text)
-        return;
-    QFont f = p.font();
-    f.setPixelSize(9);
-    f.setBold(false);
-    p.setFont(f);
-    p.setPen(kSilk);
-    p.drawText(r, flags, text);
-}
 
 void DrawPart(QPainter& p, const Part& part)
 {
@@ -109,12 +97,12 @@ void DrawPart(QPainter& p, const Part& part)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 150, 150));
         p.drawRect(r.adjusted(-3, -3, 3, 3));
-        DrawChip(p, r, part.label, false);
+        DrawChip(p, r, false);
         p.setBrush(QColor(90, 90, 96));
         p.drawEllipse(r.left() + 4, r.top() + 4, 5, 5);
         break;
     case Chip:
-        DrawChip(p, r, part.label, true);
+        DrawChip(p, r, true);
         break;
     case Osc:
         p.setPen(QPen(QColor(120, 120, 120), 1));
@@ -127,7 +115,6 @@ void DrawPart(QPainter& p, const Part& part)
         p.drawRect(r);
         p.setBrush(QColor(40, 110, 60));
         p.drawRect(r.adjusted(4, 4, -4, -4));
-        DrawLabel(p, r, part.label);
         break;
     case Gpio:
     case Kobrenn:
@@ -268,16 +255,215 @@ void DrawPart(QPainter& p, const Part& part)
         break;
     }
     case Silk:
-        DrawLabel(p, r, part.label);
-        break;
     case None:
         break;
     }
-    if (part.kind != Fpga && part.kind != Chip && part.kind != Sodimm && part.kind != Silk && *part.label) {
-        QRect text = vertical ? QRect(r.left() - 30, r.bottom() + 1, r.width() + 60, 11)
-                              : QRect(r.left(), r.bottom() + 1, r.width(), 11);
-        DrawLabel(p, text, part.label);
+}
+
+// The mounting holes in the corners of a board (none on a close-up).
+std::vector<QRect> Holes(const Board& board)
+{
+    if (board.closeUp)
+        return {};
+    const QRect& o = board.outline;
+    std::vector<QRect> holes;
+    for (QPoint c : {QPoint(o.left() + 9, o.top() + 9), QPoint(o.right() - 9, o.top() + 9),
+                     QPoint(o.left() + 9, o.bottom() - 9), QPoint(o.right() - 9, o.bottom() - 9)})
+        holes.emplace_back(c.x() - 5, c.y() - 5, 11, 11);
+    return holes;
+}
+
+// What a part covers when drawn: chips with their pins, the FPGA with its rim.
+QRect Extent(const Part& part)
+{
+    const QRect r(part.x, part.y, part.w, part.h);
+    return part.kind == Fpga || part.kind == Chip ? r.adjusted(-3, -3, 3, 3) : r;
+}
+
+// A text printed on the picture: a part's label or the board's name.
+struct Label {
+    QString text;
+    QRect place;  // the letters' box
+    QFont font;
+    QColor colour;
+    int flags = Qt::AlignCenter;
+    int part = -1;  // -1: the board's name
+    bool inside = false;
+};
+
+QFont SilkFont(int pixels, bool bold = false)
+{
+    return ToQFont(TFont{"Arial", -pixels, bold ? unsigned(fsBold) : 0u});
+}
+
+
+// Where a label may be printed: on the board, a pixel clear of the pens of
+// the frames the page draws over the picture, of the other parts and of the
+// labels placed before it.
+class LabelRoom {
+public:
+    explicit LabelRoom(const Board& board) : m_board(board.outline.adjusted(2, 2, -2, -2)), m_frames(board.frames)
+    {
+        for (std::size_t i = 0; i < board.parts.size(); ++i)
+            if (board.parts[i].kind != Silk)
+                m_bodies.push_back({Extent(board.parts[i]), int(i)});
+        for (const QRect& hole : Holes(board))
+            m_bodies.push_back({hole, -2});
     }
+
+    // Whether Text may go there; Own: the part it names, Inside: printed on it.
+    bool Free(const QRect& text, int own, bool inside) const
+    {
+        if (!m_board.contains(text))
+            return false;
+        const QRect box = text.adjusted(-2, -1, 2, 1);
+        for (const auto& [body, part] : m_bodies)
+            if (!(inside && part == own) && body.intersects(box))
+                return false;
+        for (const auto& [frame, pen] : m_frames)
+            if (box.intersects(frame) && !frame.adjusted(pen, pen, -pen, -pen).contains(box))
+                return false;
+        // Two labels side by side keep a space apart, so they do not read as one word.
+        for (const QRect& taken : m_taken)
+            if (taken.adjusted(-4, 0, 4, 0).intersects(box))
+                return false;
+        return true;
+    }
+    void Take(const QRect& text) { m_taken.push_back(text); }
+    const QRect& BoardArea() const { return m_board; }
+
+private:
+    QRect m_board;
+    std::vector<std::pair<QRect, int>> m_bodies;
+    std::vector<std::pair<QRect, int>> m_frames;
+    std::vector<QRect> m_taken;
+};
+
+// Offsets 0, 1, -1, 2, -2, ... up to Reach.
+std::vector<int> Shifts(int reach)
+{
+    std::vector<int> shifts{0};
+    for (int s = 1; s <= reach; ++s) {
+        shifts.push_back(s);
+        shifts.push_back(-s);
+    }
+    return shifts;
+}
+
+// The first free place for a text of Size beside the part at R: below it,
+// above it, right or left of it, as close as can be, then sliding along.
+std::optional<QRect> PlaceBeside(const LabelRoom& room, const QRect& r, QSize size, int own)
+{
+    const std::vector<int> slide = Shifts(std::max(size.width(), size.height()) / 2 + 24);
+    for (int gap = 1; gap <= 40; ++gap)
+        for (int shift : slide) {
+            const int x = r.center().x() - size.width() / 2 + shift, y = r.center().y() - size.height() / 2 + shift;
+            for (QRect text : {QRect(QPoint(x, r.bottom() + 1 + gap), size),
+                               QRect(QPoint(x, r.top() - gap - size.height()), size),
+                               QRect(QPoint(r.right() + 1 + gap, y), size),
+                               QRect(QPoint(r.left() - gap - size.width(), y), size)})
+                if (room.Free(text, own, false))
+                    return text;
+        }
+    return std::nullopt;
+}
+
+// The first free place for a text of Size within Area, from its centre out.
+std::optional<QRect> PlaceWithin(const LabelRoom& room, const QRect& area, QSize size, int own)
+{
+    if (size.width() > area.width() || size.height() > area.height())
+        return std::nullopt;
+    const QPoint centre(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+    for (int dy : Shifts((area.height() - size.height()) / 2 + 1))
+        for (int dx : Shifts((area.width() - size.width()) / 2 + 1)) {
+            const QRect text(centre + QPoint(dx, dy), size);
+            if (area.contains(text) && room.Free(text, own, true))
+                return text;
+        }
+    return std::nullopt;
+}
+
+QSize TextSize(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+std::vector<Label> PlaceLabels(const Board& board)
+{
+    LabelRoom room(board);
+    std::vector<Label> labels;
+    auto put = [&](Label label) {
+        room.Take(label.place);
+        labels.push_back(std::move(label));
+    };
+    // Markings on chips and modules first: they stay on their part where it
+    // has room for them.
+    std::vector<int> outside;
+    for (std::size_t i = 0; i < board.parts.size(); ++i) {
+        const Part& part = board.parts[i];
+        if (!*part.label)
+            continue;
+        const QRect r(part.x, part.y, part.w, part.h);
+        const QString text = QString::fromUtf8(part.label);
+        std::optional<QRect> place;
+        if (part.kind == Fpga || part.kind == Chip) {
+            for (int pixels = std::clamp(r.height() / 4, 7, 12); pixels >= 7 && !place; --pixels) {
+                const QFont font = SilkFont(pixels);
+                if ((place = PlaceWithin(room, r.adjusted(1, 1, -1, -1), TextSize(font, text), int(i))))
+                    put({text, *place, font, QColor(200, 200, 205), Qt::AlignCenter, int(i), true});
+            }
+        } else if (part.kind == Sodimm || part.kind == Silk) {
+            const QRect area = part.kind == Sodimm ? r.adjusted(4, 4, -4, -4) : r;
+            if ((place = PlaceWithin(room, area, TextSize(SilkFont(9), text), int(i))))
+                put({text, *place, SilkFont(9), kSilk, Qt::AlignCenter, int(i), true});
+        }
+        if (!place)
+            outside.push_back(int(i));
+    }
+    for (int i : outside) {
+        const Part& part = board.parts[std::size_t(i)];
+        const QRect r(part.x, part.y, part.w, part.h);
+        const QString text = QString::fromUtf8(part.label);
+        // Beside the part, in smaller letters where the board is crowded;
+        // else on the part itself.
+        std::optional<QRect> place;
+        int pixels = 9;
+        for (; pixels >= 7 && !place; --pixels)
+            place = PlaceBeside(room, r, TextSize(SilkFont(pixels), text), i);
+        for (pixels = 9; pixels >= 7 && !place; --pixels)
+            place = PlaceWithin(room, r, TextSize(SilkFont(pixels), text), i);
+        if (place) {
+            put({text, *place, SilkFont(pixels + 1), kSilk, Qt::AlignCenter, i, false});
+            continue;
+        }
+        // Without a free place the label goes under its part all the same.
+        const QSize size = TextSize(SilkFont(9), text);
+        put({text, QRect(QPoint(r.center().x() - size.width() / 2, r.bottom() + 2), size), SilkFont(9), kSilk,
+             Qt::AlignCenter, i, false});
+    }
+    if (board.closeUp)
+        return labels;
+    // The board's name: where the board says, else along the bottom edge in
+    // the right corner; moved left, then up, until it lies free.
+    const QString title = QString::fromUtf8(board.title);
+    const QFont font = SilkFont(11, true);
+    const QSize size = TextSize(font, title);
+    const QRect& o = board.outline;
+    const QRect first = board.titlePlace.isEmpty() ? QRect(o.left() + 18, o.bottom() - 18, o.width() - 36, 14)
+                                                   : board.titlePlace;
+    const QRect preferred(QPoint(first.right() + 1 - size.width(), first.center().y() - size.height() / 2), size);
+    std::optional<QRect> place;
+    for (int y = preferred.top(); y >= o.top() && !place; y -= 2)
+        for (int x = preferred.left(); x >= o.left() && !place; x -= 2)
+            if (room.Free(QRect(QPoint(x, y), size), -1, false))
+                place = QRect(QPoint(x, y), size);
+    for (int y = preferred.top() + 2; y + size.height() <= o.bottom() && !place; y += 2)
+        for (int x = preferred.left(); x >= o.left() && !place; x -= 2)
+            if (room.Free(QRect(QPoint(x, y), size), -1, false))
+                place = QRect(QPoint(x, y), size);
+    put({title, place.value_or(preferred), font, kSilk, Qt::AlignCenter, -1, false});
+    return labels;
 }
 
 QImage DrawBoard(const Board& board)
@@ -290,28 +476,21 @@ QImage DrawBoard(const Board& board)
     p.setPen(QPen(board.mask.darker(160), 2));
     p.setBrush(board.mask);
     p.drawRoundedRect(board.outline, 8, 8);
-    const QRect& o = board.outline;
     if (!board.closeUp) {
         // Mounting holes.
         p.setPen(QPen(kCopper, 2));
         p.setBrush(Qt::white);
-        for (QPoint c : {QPoint(o.left() + 9, o.top() + 9), QPoint(o.right() - 9, o.top() + 9),
-                         QPoint(o.left() + 9, o.bottom() - 9), QPoint(o.right() - 9, o.bottom() - 9)})
-            p.drawEllipse(c, 4, 4);
+        for (const QRect& hole : Holes(board))
+            p.drawEllipse(hole.center(), 4, 4);
     }
     for (const Part& part : board.parts)
         DrawPart(p, part);
-    if (board.closeUp)
-        return image;
-    // The board's name on the silkscreen.
-    QFont f = p.font();
-    f.setPixelSize(11);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(kSilk);
-    const QRect title = board.titlePlace.isEmpty() ? QRect(o.left() + 18, o.bottom() - 18, o.width() - 36, 14)
-                                                   : board.titlePlace;
-    p.drawText(title, Qt::AlignRight | Qt::AlignVCenter, board.title);
+    for (const Label& label : PlaceLabels(board)) {
+        p.setFont(label.font);
+        p.setPen(label.colour);
+        // The letters' box is their advance: a glyph may reach a pixel past it.
+        p.drawText(label.place, label.flags | Qt::TextDontClip, label.text);
+    }
     return image;
 }
 
@@ -489,7 +668,7 @@ void RegisterBoardPictures()
 
 namespace {
 // A picture's frame: title, colour, size and outline.
-Board BoardOf(const TBoardPicture& Picture)
+Board BoardOf(const TBoardPicture& Picture, std::span<const TFieldRow> Fields)
 {
     Board b;
     b.title = Picture.Title;
@@ -498,45 +677,100 @@ Board BoardOf(const TBoardPicture& Picture)
     b.outline = QRect(Picture.Outline.Left, Picture.Outline.Top, Picture.Outline.Width, Picture.Outline.Height);
     const TPlace& t = Picture.TitlePlace;
     b.titlePlace = QRect(t.Left, t.Top, t.Width, t.Height);
+    const QRect area(Picture.Left, Picture.Top, Picture.Width, Picture.Height);
+    for (const TPlace& frame : Picture.PageFrames)
+        b.frames.push_back({QRect(frame.Left, frame.Top, frame.Width, frame.Height).translated(-area.topLeft()), 4});
+    // The jumper frames of field rows that lie over the picture.
+    for (const TFieldRow& field : Fields)
+        for (const TRowFrame& frame : field.RowFrames) {
+            const QRect place(frame.Place.Left, frame.Place.Top, frame.Place.Width, frame.Place.Height);
+            if (place.intersects(area))
+                b.frames.push_back({place.translated(-area.topLeft()), 4});
+        }
     return b;
 }
 }  // namespace
 
-bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TComponentRow> Components,
-                          std::span<const TSlotRow> Slots)
+namespace {
+// How each drawn picture is made up, by resource name.
+std::map<std::string, std::function<Board()>>& Boards()
 {
-    return RegisterPicture(Picture.Resource, [&Picture, Components, Slots] {
-        Board b = BoardOf(Picture);
+    static std::map<std::string, std::function<Board()>> boards;
+    return boards;
+}
+
+bool Register(const char* Resource, std::function<Board()> make)
+{
+    Boards()[Resource] = make;
+    return RegisterPicture(Resource, [make] { return DrawBoard(make()); });
+}
+}  // namespace
+
+bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TComponentRow> Components,
+                          std::span<const TSlotRow> Slots, std::span<const TFieldRow> Fields)
+{
+    return Register(Picture.Resource, [&Picture, Components, Slots, Fields] {
+        Board b = BoardOf(Picture, Fields);
         auto add = [&](const TPlace& place, const TPicturePart& part) {
             if (part.Kind != None)
                 b.parts.push_back({part.Kind, place.Left, place.Top, place.Width, place.Height, part.Label,
                                    part.Count, part.On});
         };
+        // A page draws its frames with a pen of up to 4 pixels.
+        auto frame = [&](const TPlace& place, int pen) {
+            b.frames.push_back({QRect(place.Left - Picture.Left, place.Top - Picture.Top, place.Width, place.Height),
+                                pen});
+        };
         for (const TComponentRow& row : Components) {
-            for (const TPlace& frame : row.Frames)
-                add(PartUnderFrame(Picture, frame), row.Picture);
-            for (const TNamedFrame& frame : row.NamedFrames)
-                add(PartUnderFrame(Picture, frame.Place), frame.Picture);
+            for (const TPlace& place : row.Frames) {
+                add(PartUnderFrame(Picture, place), row.Picture);
+                frame(place, row.DottedFrames ? 1 : 4);
+            }
+            for (const TNamedFrame& named : row.NamedFrames) {
+                add(PartUnderFrame(Picture, named.Place), named.Picture);
+                frame(named.Place, row.DottedFrames ? 1 : 4);
+            }
         }
-        for (const TMarkRow& mark : Picture.Marks)
+        for (const TMarkRow& mark : Picture.Marks) {
             add(PartUnderFrame(Picture, mark.Place), mark.Picture);
+            frame(mark.Place, mark.Pen);
+        }
         for (const TSlotRow& slot : Slots)
-            if (slot.Frame.Width > 0)
+            if (slot.Frame.Width > 0) {
                 add(PartUnderFrame(Picture, slot.Frame), slot.Picture);
+                frame(slot.Frame, 4);
+            }
         for (const TPlacedPart& part : Picture.Parts)
             add(part.Place, part.Part);
-        return DrawBoard(b);
+        return b;
     });
 }
 
-bool RegisterCloseUpPicture(const TBoardPicture& Picture)
+bool RegisterCloseUpPicture(const TBoardPicture& Picture, std::span<const TFieldRow> Fields)
 {
-    return RegisterPicture(Picture.Resource, [&Picture] {
-        Board b = BoardOf(Picture);
+    return Register(Picture.Resource, [&Picture, Fields] {
+        Board b = BoardOf(Picture, Fields);
         b.closeUp = true;
         for (const TPlacedPart& part : Picture.Parts)
             b.parts.push_back({part.Part.Kind, part.Place.Left, part.Place.Top, part.Place.Width, part.Place.Height,
                                part.Part.Label, part.Part.Count, part.Part.On});
-        return DrawBoard(b);
+        return b;
     });
+}
+
+bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout)
+{
+    const auto found = Boards().find(Resource);
+    if (found == Boards().end())
+        return false;
+    const Board board = found->second();
+    auto place = [](const QRect& r) { return TPlace{r.left(), r.top(), r.width(), r.height()}; };
+    Layout = TPictureLayout{board.size.width(), board.size.height(), place(board.outline), {}, {}};
+    for (const Part& part : board.parts)
+        Layout.Parts.push_back({place(Extent(part)), {part.kind, part.label, part.count, part.on}});
+    for (const QRect& hole : Holes(board))
+        Layout.Parts.push_back({place(hole), {}});
+    for (const Label& label : PlaceLabels(board))
+        Layout.Labels.push_back({label.text.toStdString(), place(label.place), label.part, label.inside});
+    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Board pictures, drawn in code and registered as picture resources.
 #include <span>
+#include <string>
+#include <vector>
 
 #include "generator/boards/BoardRows.h"
 
@@ -14,11 +16,36 @@ void RegisterBoardPictures();
 // Picture.Parts, and each row's part under its frames, so that every part
 // lies under the frame the page draws over it. The rows must outlive the
 // program (a board's static tables).
+// The labels of the parts and the board's name are printed where the page's
+// frames (those of the rows, and the row frames of Fields that lie over the
+// picture) and the other parts leave them free.
 bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TComponentRow> Components,
-                          std::span<const TSlotRow> Slots);
+                          std::span<const TSlotRow> Slots, std::span<const TFieldRow> Fields = {});
 
 // Registers Picture.Resource, drawn when first loaded: a close-up of a piece
 // of a board (its outline in the board's colour and Picture.Parts, without
 // mounting holes or title) that a page shows beside the board picture, such
 // as a jumper block or a DIP switch. The picture must outlive the program.
-bool RegisterCloseUpPicture(const TBoardPicture& Picture);
+// Labels keep clear of the row frames of Fields that lie over it.
+bool RegisterCloseUpPicture(const TBoardPicture& Picture, std::span<const TFieldRow> Fields = {});
+
+// A text printed on a drawn picture: where its letters lie (advance width by
+// line height), in picture pixels.
+struct TPictureLabel {
+    std::string Text;
+    TPlace Place;
+    int Part = -1;        // the part it names (TPictureLayout::Parts); -1: the board's name
+    bool Inside = false;  // printed on the part itself (a chip's marking)
+};
+
+// What a drawn picture shows where, in picture pixels.
+struct TPictureLayout {
+    int Width = 0, Height = 0;
+    TPlace Outline;                      // the board's edge
+    std::vector<TPlacedPart> Parts;      // as drawn, mounting holes among them (Kind None)
+    std::vector<TPictureLabel> Labels;
+};
+
+// The layout of a picture registered by RegisterBoardPicture or
+// RegisterCloseUpPicture; false for any other name.
+bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout);

@@ -1,6 +1,9 @@
 // The main window and its connect sequence against the simulated board.
 #include <QCoreApplication>
+#include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "panel/Buttonmanager.h"
@@ -47,7 +50,7 @@ TEST_F(TapdeckTest, ConnectsToARunningDesignWithoutDownloadAndShowsTheLedPage)
     ASSERT_TRUE(Connect());
     EXPECT_EQ(0u, m_sim->State().downloads);
     EXPECT_EQ("Connected", StatusText(main));
-    EXPECT_EQ(TColor(COLOR_SUCCESS), StatusColor(main));
+    EXPECT_EQ(ShownOnInfoBar(COLOR_SUCCESS), StatusColor(main));
     EXPECT_EQ("", main->LabelInfo->Caption());
     EXPECT_EQ("Disconnect", main->ButtonConnect->Caption());
     EXPECT_EQ("EP3C120/EP4CE115", main->Device());
@@ -393,6 +396,48 @@ TEST_F(TapdeckTest, InfoLineShowsItsIconOnlyWithText)
     ShowInfo("", COLOR_SUCCESS);
     EXPECT_FALSE(main->ImageInfo->Visible());
     EXPECT_TRUE(main->LabelInfo->Visible());
+}
+
+// The info and status texts keep their meaning by colour (green success,
+// red failure, yellow work) and can be read on the strip under them: a
+// contrast ratio of at least 4.5:1.
+TEST_F(TapdeckTest, InfoAndStatusColoursCanBeReadOnTheirStrips)
+{
+    TFormMain* main = MakeMain();
+    const QImage window = LoadResourceImage("MAIN_UI");
+    auto luminance = [](const QColor& c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    auto contrast = [&](const QColor& text, const QColor& back) {
+        const double a = luminance(text), b = luminance(back);
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    };
+    struct Case {
+        TColor asked;
+        std::function<bool(const QColor&)> meaning;
+    };
+    const Case cases[] = {
+        {COLOR_SUCCESS, [](const QColor& c) { return c.green() > c.red() && c.green() > c.blue(); }},
+        {COLOR_FAILURE, [](const QColor& c) { return c.red() > c.green() && c.red() > c.blue(); }},
+        {COLOR_WORK, [](const QColor& c) { return c.red() > c.blue() && c.green() > c.blue(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        ShowInfo("Set VGA-OUT Success", c.asked);
+        main->SetStatus("Connected", c.asked);
+        for (const TControl* label : {static_cast<const TControl*>(main->LabelInfo),
+                                      static_cast<const TControl*>(main->LabelConnectStatus)}) {
+            const QColor text = ToQColor(label->Font().Color);
+            const QColor back = window.pixelColor(label->Left() + 2, label->Top() + label->Height() / 2);
+            EXPECT_GE(contrast(text, back), 4.5) << label->Name() << " " << text.name().toStdString() << " on "
+                                                 << back.name().toStdString();
+            EXPECT_TRUE(c.meaning(text)) << label->Name() << " " << text.name().toStdString();
+        }
+    }
 }
 
 TEST_F(TapdeckTest, WindowIsDrawnFromItsPictures)

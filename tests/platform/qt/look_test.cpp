@@ -210,6 +210,37 @@ TEST_F(Look, LongGpioCardNameHasArialsWidthAndFitsIts240PixelCombo)
     EXPECT_LT(birrock, combo->Width());
 }
 
+// A closed drop-down list too narrow for its row shows the row up to the
+// last letter that fits and "…", and paints just that; a row that fits is
+// shown whole.
+TEST_F(Look, ClosedComboEndsARowTooLongForItWithAnEllipsis)
+{
+    TFormLook form(nullptr);
+    form.Show();
+    TComboBox* combo = form.ComboOn;
+    combo->Items()->Add("Quivvel2 - Multi-Touch LCD Panel");
+    combo->SetItemIndex(1);
+    EXPECT_FALSE(combo->TextFits(combo->Text()));
+    const std::string shown = combo->ShownText();
+    const std::string ellipsis = "\u2026";
+    ASSERT_GT(shown.size(), ellipsis.size());
+    EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+    EXPECT_EQ(combo->Text().rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u) << shown;
+
+    TComboBox* same = form.ComboOff;
+    same->SetEnabled(true);
+    same->Items()->Clear();
+    same->Items()->Add(shown);
+    same->SetItemIndex(0);
+    EXPECT_TRUE(same->TextFits(shown));
+    EXPECT_EQ(combo->Widget()->grab().toImage(), same->Widget()->grab().toImage());
+
+    combo->Items()->Add("Birrock - High Speed");
+    combo->SetItemIndex(2);
+    EXPECT_TRUE(combo->TextFits(combo->Text()));
+    EXPECT_EQ(combo->ShownText(), "Birrock - High Speed");
+}
+
 // Labels left of their fields, from the page descriptions (label left, field
 // left): Tapdeck's memory page (Arial, 8 pt; its title 10 pt) and the
 // Tressolin page's prefix names ("MS Sans Serif", 16 pixels). The text must
