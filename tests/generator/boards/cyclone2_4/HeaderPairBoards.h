@@ -46,16 +46,10 @@ struct Device {
     int speedGrade;
 };
 
-// An on-board connector: the record flag that adds it, its name, its pin
-// count and its first and last pins with their locations.
+// An on-board connector and the record flag that adds it.
 struct Connector {
     std::size_t flag;
-    const char* name;
-    int pins;
-    const char* first;
-    const char* firstLocation;
-    const char* last;
-    const char* lastLocation;
+    ExpectedConnector row;
 };
 
 // The connectors that a flag shares with others (the I2C bus of several
@@ -103,10 +97,10 @@ protected:
         int total = 0;
         std::map<std::string, int> clocks;
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            const Connector& e = expected[i];
+            const ExpectedConnector& e = expected[i].row;
             const TConnector* c = board.GetConnector(static_cast<int>(i));
             SCOPED_TRACE(e.name);
-            ExpectOnBoardConnector(c, {e.name, e.pins, e.first, e.firstLocation, e.last, e.lastLocation});
+            ExpectOnBoardConnector(c, e);
             if (HasFatalFailure())
                 return;
             for (int p = 0; p < e.pins; ++p) {
@@ -124,15 +118,15 @@ protected:
         EXPECT_EQ(clocks, Clocks);
 
         for (const Connector& e : expected) {
-            if (Shared(e.name))
+            if (Shared(e.row.name))
                 continue;
-            SCOPED_TRACE(e.name);
+            SCOPED_TRACE(e.row.name);
             R alone = Record<R>(0);
             reinterpret_cast<uint8_t*>(&alone)[e.flag] = 1;
             std::vector<std::string> wanted;
             for (const Connector& other : expected)
-                if (other.flag == e.flag && !Shared(other.name))
-                    wanted.push_back(other.name);
+                if (other.flag == e.flag && !Shared(other.row.name))
+                    wanted.push_back(other.row.name);
             std::vector<std::string> made;
             for (const std::string& name : Names(build, alone))
                 if (!Shared(name))
