@@ -17,8 +17,7 @@
 #include "generator/core/ConfigBase.h"
 #include "generator/core/DaughterBoard.h"
 #include "generator/core/MainBoard.h"
-#include "platform/base/Assert.h"
-#include "platform/base/Dialogs.h"
+#include "tests/support/BoardExpectations.h"
 
 namespace header_pair {
 
@@ -47,37 +46,24 @@ struct Device {
     int speedGrade;
 };
 
-// An on-board connector: the record flag that adds it, its name, its pin
-// count and its first and last pins with their locations.
+// An on-board connector and the record flag that adds it.
 struct Connector {
     std::size_t flag;
-    const char* name;
-    int pins;
-    const char* first;
-    const char* firstLocation;
-    const char* last;
-    const char* lastLocation;
+    ExpectedConnector row;
 };
 
 // The connectors that a flag shares with others (the I2C bus of several
 // chips) are checked by their own tests.
 inline bool Shared(const std::string& name) { return name.rfind("I2C for ", 0) == 0; }
 
-class HeaderPairBoard : public ::testing::Test {
+class HeaderPairBoard : public BoardDefinitionTest {
 protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-
     template <class R>
     static std::vector<std::string> Names(Definition<R> build, const R& record)
     {
         TMainBoard board;
         build(&board, record);
-        std::vector<std::string> names;
-        for (int i = 0; i < board.GetConnectorCount(); ++i)
-            names.push_back(board.GetConnector(i)->GetName());
-        return names;
+        return ConnectorNames(board);
     }
 
     // No flag and no card: the device data alone.
@@ -111,18 +97,12 @@ protected:
         int total = 0;
         std::map<std::string, int> clocks;
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            const Connector& e = expected[i];
+            const ExpectedConnector& e = expected[i].row;
             const TConnector* c = board.GetConnector(static_cast<int>(i));
             SCOPED_TRACE(e.name);
-            EXPECT_EQ(c->GetName(), e.name);
-            EXPECT_EQ(c->GetDescription(), "");
-            EXPECT_EQ(c->GetType(), CONNECTOR_NONE);
-            EXPECT_FALSE(c->IsMaster());
-            ASSERT_EQ(c->GetPinCount(), e.pins);
-            EXPECT_EQ(c->GetPin(0)->GetName(), e.first);
-            EXPECT_EQ(c->GetPin(0)->GetLocation(), e.firstLocation);
-            EXPECT_EQ(c->GetPin(e.pins - 1)->GetName(), e.last);
-            EXPECT_EQ(c->GetPin(e.pins - 1)->GetLocation(), e.lastLocation);
+            ExpectOnBoardConnector(c, e);
+            if (HasFatalFailure())
+                return;
             for (int p = 0; p < e.pins; ++p) {
                 const TPin* pin = c->GetPin(p);
                 EXPECT_EQ(pin->GetIOStandard(), IO_STD_3V3_LVTTL) << pin->GetName();
@@ -138,15 +118,15 @@ protected:
         EXPECT_EQ(clocks, Clocks);
 
         for (const Connector& e : expected) {
-            if (Shared(e.name))
+            if (Shared(e.row.name))
                 continue;
-            SCOPED_TRACE(e.name);
+            SCOPED_TRACE(e.row.name);
             R alone = Record<R>(0);
             reinterpret_cast<uint8_t*>(&alone)[e.flag] = 1;
             std::vector<std::string> wanted;
             for (const Connector& other : expected)
-                if (other.flag == e.flag && !Shared(other.name))
-                    wanted.push_back(other.name);
+                if (other.flag == e.flag && !Shared(other.row.name))
+                    wanted.push_back(other.row.name);
             std::vector<std::string> made;
             for (const std::string& name : Names(build, alone))
                 if (!Shared(name))
@@ -257,15 +237,12 @@ protected:
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
-            TMainBoard board;
-            try {
-                build(&board, c.record);
-                ADD_FAILURE() << "no consistency failure";
-            } catch (const AssertionFailure& failure) {
-                const std::string text = failure.what();
-                EXPECT_NE(text.find(c.text), std::string::npos) << text;
-                EXPECT_NE(text.find(source), std::string::npos) << text;
-            }
+            ExpectConsistencyFailure(
+                [&] {
+                    TMainBoard board;
+                    build(&board, c.record);
+                },
+                c.text, source);
         }
     }
 };

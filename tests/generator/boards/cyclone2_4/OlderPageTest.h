@@ -8,35 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "generator/core/Ui_BoardPage.h"
-#include "generator/core/UnitMain.h"
-#include "platform/base/Dialogs.h"
-#include "tests/support/MainFormFixture.h"
-#include "tests/support/PageControls.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/BoardPageFixture.h"
 
-class OlderPageTest : public GuiTest {
+class OlderPageTest : public BoardPageTest {
     struct RecordAccess : TBoardPage {
         using TBoardPage::SaveConfig;
     };
 
 protected:
-    void TearDown() override
-    {
-        delete FormMain;
-        GuiTest::TearDown();
-    }
-
     // Opens the board's page in the main window, as the selector does.
-    TBoardPage* Open(uint8_t BoardId)
-    {
-        if (!FormMain)
-            new TFormMain(nullptr);
-        FormMain->OpenBoard(BoardId);
-        auto* page = dynamic_cast<TBoardPage*>(FormMain->OpenPage());
-        EXPECT_NE(page, nullptr);
-        return page;
-    }
+    TBoardPage* Open(uint8_t BoardId) { return BoardPageTest::Open<TBoardPage>(BoardId); }
 
     static TComboBox* Combo(TBoardPage* page, int header) { return page->Slots().at(header).Combo; }
     static TEdit* Prefix(TBoardPage* page, int header) { return page->Slots().at(header).Prefix; }
@@ -55,9 +36,10 @@ protected:
         FAIL() << "card " << int(card) << " not offered";
     }
 
+    using BoardPageTest::ProjectFolder;
     std::string ProjectFolder(TBoardPage* page, const std::string& name) const
     {
-        return dir + "CodeGenerated/" + page->Settings().BoardFolder + "/" + name + "/";
+        return ProjectFolder(page->Settings().BoardFolder, name);
     }
     // Generate, the proposed file confirmed under the project name; the boxes
     // it showed.
@@ -71,15 +53,7 @@ protected:
     }
     std::string Generated(TBoardPage* page, const std::string& ext)
     {
-        const std::string name = page->EditProjectName->Text();
-        return ReadFile(ProjectFolder(page, name) + name + ext);
-    }
-
-    void Load(TBoardPage* page, const std::string& path)
-    {
-        script->Clear();
-        script->AnswerFile(path);
-        page->ButtonLoad->Click();
+        return BoardPageTest::Generated(page, page->EditProjectName->Text(), ext.c_str());
     }
 
     // Where a control of the page lies in its parent (width and height 0:

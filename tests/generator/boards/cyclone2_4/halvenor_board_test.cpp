@@ -9,7 +9,7 @@
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
-#include "tests/generator/boards/cyclone2_4/BoardExpectations.h"
+#include "tests/support/BoardExpectations.h"
 
 namespace {
 HALVENOR_CONFIG Record(uint8_t flags, int32_t gpioVoltage = 0, int32_t hsmcVoltage = 1, uint8_t hsmc = 0,
@@ -27,12 +27,7 @@ HALVENOR_CONFIG Record(uint8_t flags, int32_t gpioVoltage = 0, int32_t hsmcVolta
     return c;
 }
 
-class HalvenorBoard : public ::testing::Test {
-protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-};
+using HalvenorBoard = BoardDefinitionTest;
 
 // Every pin of the board by name.
 std::map<std::string, const TPin*> PinsByName(const TMainBoard& Board)

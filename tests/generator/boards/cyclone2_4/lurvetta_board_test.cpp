@@ -8,7 +8,7 @@
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
-#include "tests/generator/boards/cyclone2_4/BoardExpectations.h"
+#include "tests/support/BoardExpectations.h"
 
 namespace {
 LURVETTA_CONFIG Record(uint8_t flags, uint8_t card0 = 0, uint8_t card1 = 0)
@@ -23,12 +23,7 @@ LURVETTA_CONFIG Record(uint8_t flags, uint8_t card0 = 0, uint8_t card1 = 0)
     return c;
 }
 
-class LurvettaBoard : public ::testing::Test {
-protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-};
+using LurvettaBoard = BoardDefinitionTest;
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "generator/boards/cyclone2_4/CONFIG_MUSKAREL.h"
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Dialogs.h"
-#include "tests/generator/boards/cyclone2_4/BoardExpectations.h"
+#include "tests/support/BoardExpectations.h"
 
 namespace {
 MUSKAREL_CONFIG Record(uint8_t Flags, uint8_t Card23 = 0, int32_t Card1 = 0)
@@ -23,12 +23,7 @@ MUSKAREL_CONFIG Record(uint8_t Flags, uint8_t Card23 = 0, int32_t Card1 = 0)
     return c;
 }
 
-class MuskarelBoard : public ::testing::Test {
-protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-};
+using MuskarelBoard = BoardDefinitionTest;
 }  // namespace
 
 TEST_F(MuskarelBoard, DeviceWithoutPinCountAndNothingElseWhenNothingIsChosen)

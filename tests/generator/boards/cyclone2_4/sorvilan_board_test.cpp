@@ -8,7 +8,7 @@
 #include "generator/boards/cyclone2_4/CONFIG_SORVILAN.h"
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Dialogs.h"
-#include "tests/generator/boards/cyclone2_4/BoardExpectations.h"
+#include "tests/support/BoardExpectations.h"
 
 namespace {
 SORVILAN_CONFIG Record(uint8_t Flags, uint8_t Card = 0)
@@ -32,12 +32,7 @@ const TPin* PinNamed(const TConnector* Connector, const std::string& Name)
     return nullptr;
 }
 
-class SorvilanBoard : public ::testing::Test {
-protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-};
+using SorvilanBoard = BoardDefinitionTest;
 }  // namespace
 
 TEST_F(SorvilanBoard, DeviceAndNothingElseWhenNothingIsChosen)

@@ -8,7 +8,7 @@
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
-#include "tests/generator/boards/cyclone2_4/BoardExpectations.h"
+#include "tests/support/BoardExpectations.h"
 
 namespace {
 // The 18 groups of the defaults set to flags; both PCIe boxes as given.
@@ -24,14 +24,9 @@ YARNOLT_CONFIG Record(uint8_t flags, uint8_t hard = 0, uint8_t soft = 0)
     return c;
 }
 
-class YarnoltBoard : public ::testing::Test {
-protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-};
+using YarnoltBoard = BoardDefinitionTest;
 
-const ConnectorRow kFan = {"Fan Control", 1, "FAN_CTRL", "AF28", "FAN_CTRL", "AF28", IO_STD_2V5};
+const ExpectedConnector kFan = {"Fan Control", 1, "FAN_CTRL", "AF28", "FAN_CTRL", "AF28", IO_STD_2V5};
 }  // namespace
 
 TEST_F(YarnoltBoard, NothingTickedLeavesTheFanAndKeepsTheRecord)

@@ -8,7 +8,7 @@
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
-#include "tests/generator/boards/cyclone2_4/BoardExpectations.h"
+#include "tests/support/BoardExpectations.h"
 
 namespace {
 ZORLITH_CONFIG Record(uint8_t flags, uint8_t gpio = 0, uint8_t hsmc = 0)
@@ -23,12 +23,7 @@ ZORLITH_CONFIG Record(uint8_t flags, uint8_t gpio = 0, uint8_t hsmc = 0)
     return c;
 }
 
-class ZorlithBoard : public ::testing::Test {
-protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-};
+using ZorlithBoard = BoardDefinitionTest;
 }  // namespace
 
 TEST_F(ZorlithBoard, EveryComponentInConnectorOrder)

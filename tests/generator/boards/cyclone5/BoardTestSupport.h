@@ -1,7 +1,6 @@
 #pragma once
-// Checks the board definitions of this family share: device data, the
-// component connectors in order, the GPIO header masters, and the
-// consistency failures of a record that is not the board's.
+// Checks the board definitions of this family share beside the common board
+// expectations: device data, single pins and the GPIO header masters.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,15 +11,7 @@
 #include "generator/boards/BoardRows.h"
 #include "generator/core/DaughterBoard.h"
 #include "generator/core/MainBoard.h"
-#include "platform/base/Assert.h"
-#include "platform/base/Dialogs.h"
-
-class BoardDefinitionTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-};
+#include "tests/support/BoardExpectations.h"
 
 inline void ExpectDevice(const TMainBoard& Board, const char* Family, const char* Device, int PinCount,
                          const char* SpeedGrade, int BoardId)
@@ -32,45 +23,6 @@ inline void ExpectDevice(const TMainBoard& Board, const char* Family, const char
     EXPECT_EQ(Board.GetSpeedGrade(), SpeedGrade);
     EXPECT_EQ(Board.GetSpeedGradeNumber(), 0);
     EXPECT_EQ(Board.GetBoardId(), BoardId);
-}
-
-inline std::vector<std::string> ConnectorNames(const TMainBoard& Board)
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < Board.GetConnectorCount(); ++i)
-        names.push_back(Board.GetConnector(i)->GetName());
-    return names;
-}
-
-// An on-board connector: its name, its number of pins, and its first and
-// last pin with their locations ("" for a pin without one).
-struct ExpectedConnector {
-    const char* name;
-    int pins;
-    const char* first;
-    const char* firstLocation;
-    const char* last;
-    const char* lastLocation;
-};
-
-inline void ExpectConnectors(const TMainBoard& Board, const std::vector<ExpectedConnector>& Expected)
-{
-    ASSERT_EQ(Board.GetConnectorCount(), static_cast<int>(Expected.size()));
-    for (std::size_t i = 0; i < Expected.size(); ++i) {
-        const ExpectedConnector& e = Expected[i];
-        const TConnector* c = Board.GetConnector(static_cast<int>(i));
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(c->GetName(), e.name);
-        EXPECT_EQ(c->GetDescription(), "");
-        EXPECT_EQ(c->GetType(), CONNECTOR_NONE);
-        EXPECT_FALSE(c->IsMaster());
-        ASSERT_EQ(c->GetPinCount(), e.pins);
-        EXPECT_EQ(c->GetActivePinCount(), e.pins);
-        EXPECT_EQ(c->GetPin(0)->GetName(), e.first);
-        EXPECT_EQ(c->GetPin(0)->GetLocation(), e.firstLocation);
-        EXPECT_EQ(c->GetPin(e.pins - 1)->GetName(), e.last);
-        EXPECT_EQ(c->GetPin(e.pins - 1)->GetLocation(), e.lastLocation);
-    }
 }
 
 inline void ExpectPin(const TConnector* Connector, int Position, const char* Name, uint8_t Direction,
@@ -130,35 +82,6 @@ inline void ExpectGpioMasters(const TwoHeaderBoard& Define, const std::vector<st
                 for (int p : {51, 52, 69, 70})
                     EXPECT_EQ(m->GetPin(p - 1), nullptr) << p;
             }
-        }
-    }
-}
-
-// Records changed from Good so that they are not the board's: each fails the
-// check Text in the unit Unit.
-template <class Record>
-struct BadRecord {
-    const char* what;
-    std::function<void(Record&)> change;
-    const char* text;
-};
-
-template <class Record>
-void ExpectConsistencyFailures(void (*Define)(TMainBoard*, const Record&), const Record& Good, const char* Unit,
-                               const std::vector<BadRecord<Record>>& Cases)
-{
-    for (const auto& c : Cases) {
-        SCOPED_TRACE(c.what);
-        Record record = Good;
-        c.change(record);
-        TMainBoard board;
-        try {
-            Define(&board, record);
-            ADD_FAILURE() << "no consistency failure";
-        } catch (const AssertionFailure& failure) {
-            const std::string text = failure.what();
-            EXPECT_NE(text.find(c.text), std::string::npos) << text;
-            EXPECT_NE(text.find(Unit), std::string::npos) << text;
         }
     }
 }

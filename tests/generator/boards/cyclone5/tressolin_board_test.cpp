@@ -8,6 +8,7 @@
 #include "generator/core/DaughterBoard.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
+#include "tests/support/BoardExpectations.h"
 
 namespace {
 TRESSOLIN_CONFIG Record(uint8_t flags, uint8_t card0 = 0, uint8_t card1 = 0)
@@ -23,12 +24,7 @@ TRESSOLIN_CONFIG Record(uint8_t flags, uint8_t card0 = 0, uint8_t card1 = 0)
     return c;
 }
 
-class TressolinBoard : public ::testing::Test {
-protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-};
+using TressolinBoard = BoardDefinitionTest;
 
 int Placeholders(const TConnector* c)
 {
@@ -68,14 +64,7 @@ TEST_F(TressolinBoard, EveryComponentInTableOrder)
     TRESSOLIN_CONFIG config = Record(1);
     config.bVGA = 7;  // any non-zero byte counts as ticked
     BuildTressolinBoard(&board, config);
-    const struct {
-        const char* name;
-        int pins;
-        const char* first;
-        const char* firstLocation;
-        const char* last;
-        const char* lastLocation;
-    } expected[] = {
+    const ExpectedConnector expected[] = {
         {"CLOCK", 4, "CLOCK_50", "M9", "CLOCK4_50", "V15"},
         {"SDRAM", 39, "DRAM_ADDR[0]", "W8", "DRAM_WE_N", "AB5"},
         {"SEG7", 42, "HEX0[0]", "U21", "HEX5[6]", "W19"},

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "generator/core/MainBoard.h"
-#include "platform/base/Assert.h"
-#include "platform/base/Dialogs.h"
+#include "tests/support/BoardExpectations.h"
 
 // "CLOCK 9, LED x 8 8, ..." : each connector's name and its used positions.
 inline std::string Summary(const TMainBoard& Board)
@@ -43,10 +42,4 @@ inline const TPin& PinNamed(const TMainBoard& Board, const std::string& Name)
     return none;
 }
 
-// Definitions' consistency failures as exceptions, their boxes scripted.
-class DefinitionTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetAssertionThrows(true); }
-    void TearDown() override { SetAssertionThrows(false); }
-    ScopedDialogScript dialogs;
-};
+using DefinitionTest = BoardDefinitionTest;

@@ -2,8 +2,6 @@
 // A board page of the Fennoral and Uskoval boards in the main window (the
 // family's BoardPageFixture), with the check boxes clicked as the user does
 // and the record the page saves read back.
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "tests/support/BoardPageFixture.h"
@@ -22,14 +20,5 @@ protected:
     }
 
     // Save Setting into a file of the test, read back.
-    Record Saved()
-    {
-        this->script->AnswerFile(this->dir + "saved.cfg");
-        this->page->ButtonSave->Click();
-        Record record{};
-        const std::string bytes = ReadFile(this->dir + "saved.cfg");
-        EXPECT_EQ(bytes.size(), sizeof record);
-        std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
-        return record;
-    }
+    Record Saved() { return BoardPageTest::Saved<Record>(this->page); }
 };

@@ -7,27 +7,12 @@
 
 #include "generator/boards/stratix4/Ui_kravenau.h"
 #include "generator/core/MainBoardId.h"
-#include "tests/support/MainFormFixture.h"
-#include "tests/support/PageControls.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/BoardPageFixture.h"
 
 namespace {
-class KravenauPage : public GuiTest {
+class KravenauPage : public BoardPageTest {
 protected:
-    void TearDown() override
-    {
-        delete FormMain;
-        GuiTest::TearDown();
-    }
-    TFormKravenau* Open()
-    {
-        if (!FormMain)
-            new TFormMain(nullptr);
-        FormMain->OpenBoard(MAINBOARD_KRAVENAU);
-        auto* page = dynamic_cast<TFormKravenau*>(FormMain->OpenPage());
-        EXPECT_NE(page, nullptr);
-        return page;
-    }
+    TFormKravenau* Open() { return BoardPageTest::Open<TFormKravenau>(MAINBOARD_KRAVENAU); }
 };
 }  // namespace
 

@@ -1,45 +1,25 @@
 #pragma once
 // What the Stratix V and Arria 10 page tests share: the page opened in the
-// main window as on a first start, the user's clicks, and Generate with the
-// answers to its boxes.
+// main window as on a first start (the shared BoardPageTest), the user's
+// clicks on combos that are no card slots, and Generate with the answers to
+// its boxes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "generator/core/Ui_BoardPage.h"
-#include "generator/core/UnitMain.h"
 #include "platform/base/Dialogs.h"
-#include "platform/base/Paths.h"
-#include "platform/base/System.h"
-#include "tests/support/GeneratedProjects.h"
-#include "tests/support/MainFormFixture.h"
-#include "tests/support/PageControls.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/BoardPageFixture.h"
 
-class S5PageTest : public GuiTest {
+class S5PageTest : public BoardPageTest {
 protected:
-    void TearDown() override
-    {
-        delete FormMain;
-        GuiTest::TearDown();
-    }
-
     // Opens the board's page, without default.cfg.
     template <class Page>
     Page* Open(uint8_t BoardId)
     {
-        if (!FormMain)
-            new TFormMain(nullptr);
-        FormMain->DestroyBoardForms();
-        DeleteFile(dir + "default.cfg");
-        FormMain->OpenBoard(BoardId);
-        auto* page = dynamic_cast<Page*>(FormMain->OpenPage());
-        EXPECT_NE(page, nullptr);
-        return page;
+        return OpenAtFirstStart<Page>(BoardId);
     }
 
     static void Tick(TForm* Page, const std::string& Box, bool Ticked = true)
@@ -48,7 +28,7 @@ protected:
     }
     static TComboBox* Combo(TForm* Page, const std::string& Key) { return ControlOf<TComboBox>(Page,
         "ComboBox" + Key); }
-    // The user picks a row.
+    // The user picks a row (these combos are no card slots).
     static void Pick(TForm* Page, const std::string& Key, int Row)
     {
         TComboBox* combo = Combo(Page, Key);
@@ -97,32 +77,14 @@ protected:
     template <class T>
     void Load(TBoardPage* Page, const T& Record)
     {
-        WriteFile(dir + "loaded.cfg", std::string(reinterpret_cast<const char*>(&Record), sizeof Record));
-        script->Clear();
-        script->AnswerFile(dir + "loaded.cfg");
-        Page->ButtonLoad->Click();
-    }
-    // The record Save Setting writes.
-    template <class T>
-    T Saved(TBoardPage* Page)
-    {
-        script->AnswerFile(dir + "saved.cfg");
-        Page->ButtonSave->Click();
-        T record{};
-        const std::string bytes = ReadFile(dir + "saved.cfg");
-        EXPECT_EQ(bytes.size(), sizeof record);
-        std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
-        return record;
+        WriteRecord(dir + "loaded.cfg", Record);
+        BoardPageTest::Load(Page, dir + "loaded.cfg");
     }
 
     // The project's files against the golden ones below
     // generator/boards/stratix5/golden/<Name>/.
     static std::string GoldenDifferences(const std::string& Qpf, const std::string& Name)
     {
-        std::string differences;
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            differences += CompareWithGolden(ChangeFileExt(Qpf, ext),
-                                             "generator/boards/stratix5/golden/" + Name + "/" + Name + ext);
-        return differences;
+        return BoardPageTest::GoldenDifferences(Qpf, "stratix5", Name);
     }
 };
