@@ -246,6 +246,13 @@ TFormMemory::TFormMemory(TComponent* Owner) : TFormPage(Owner)
     EditMemWriteLen->SetText("0");
     EditMemReadAddr->SetText("00000000");
     EditMemReadLen->SetText("0");
+    NameAfterLabels(EditMemRdmAddr, {LabelRandomAccess, LabelMemRdmAddr});
+    NameAfterLabels(EditMemRdmWrite, {LabelRandomAccess, LabelMemRdmWrite});
+    NameAfterLabels(EditMemRdmRead, {LabelRandomAccess, LabelMemRdmRead});
+    NameAfterLabels(EditMemWriteAddr, {LabelSeqWrite, LabelMemWriteAddr});
+    NameAfterLabels(EditMemWriteLen, {LabelSeqWrite, LabelMemWriteLen});
+    NameAfterLabels(EditMemReadAddr, {LabelSeqRead, LabelMemReadAddr});
+    NameAfterLabels(EditMemReadLen, {LabelSeqRead, LabelMemReadLen});
     m_pLabelClicks = new LabelClicks(this);
     LabelFileLength->Widget()->installEventFilter(m_pLabelClicks);
     LabelEntireMemory->Widget()->installEventFilter(m_pLabelClicks);

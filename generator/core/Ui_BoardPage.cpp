@@ -207,6 +207,7 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
         TComponentDesc(Label3, "Label3", 16, 32).Parent("GroupBox1").Caption("Project Name:"),
         TComponentDesc(EditProjectName, "EditProjectName", 16, 56, group.Width - 27, 28).Parent("GroupBox1"),
     });
+    NameAfterLabels(EditProjectName, {Label3});
 
     // Check boxes in reading order, so that the tab key walks them as seen.
     std::vector<std::size_t> order(Components.size());
@@ -254,6 +255,9 @@ void TBoardPage::BuildPage(const TPageLayout& Layout, std::span<const TComponent
             title->SetAutoSize(false);
             title->SetWidth(row.ImageLeft - 2 - row.TitleLeft);
         }
+        // A slot without a title of its own (one in a group box of its name,
+        // or one under another slot's title) is read out under its name.
+        NameAfterLabels(slot.Prefix, {title, prefixLabel}, row.Title && *row.Title ? "" : row.Label);
         m_Slots.push_back(slot);
     }
 

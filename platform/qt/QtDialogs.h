@@ -15,5 +15,6 @@ public:
 };
 
 // "Text (*.x)|*.X|All (*.*)|*.*" as Qt name filters whose patterns match
-// without regard to case ("Text (*.[xX])"), one per pair.
+// without regard to case ("Text (*.[xX])"), one per pair; "*.*" becomes "*",
+// every file, with an extension or without.
 QStringList QtNameFilters(const std::string& filter);

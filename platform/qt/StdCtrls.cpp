@@ -8,21 +8,67 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <vector>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
+// The accessible name of a control made of the captions of the labels that
+// name it; a child of the control's widget.
+class LabelledName : public QObject {
+public:
+    LabelledName(QWidget* control, const QString& lead, std::vector<QPointer<QLabel>> labels)
+        : QObject(control), m_control(control), m_lead(lead), m_labels(std::move(labels))
+    {
+        setObjectName("LabelledName");
+        Update();
+    }
+
+    void Update()
+    {
+        QStringList parts;
+        if (!m_lead.isEmpty())
+            parts << m_lead;
+        for (const QPointer<QLabel>& label : m_labels) {
+            if (!label)
+                continue;
+            QString caption = label->text().trimmed();
+            if (caption.endsWith(':'))
+                caption.chop(1);
+            caption = caption.trimmed();
+            if (!caption.isEmpty())
+                parts << caption;
+        }
+        m_control->setAccessibleName(parts.join(' '));
+    }
+
+private:
+    QWidget* m_control;
+    QString m_lead;
+    std::vector<QPointer<QLabel>> m_labels;
+};
+
 // A label that fits itself to its text whenever its font changes (its font
-// comes from the parent once it is placed).
+// comes from the parent once it is placed), and keeps the names of the
+// controls it names in step with its caption.
 class LabelWidget : public QLabel {
 public:
     bool autoSize = true;
+    std::vector<QPointer<LabelledName>> names;
+
+    void UpdateNames()
+    {
+        std::erase_if(names, [](const QPointer<LabelledName>& name) { return name.isNull(); });
+        for (const QPointer<LabelledName>& name : names)
+            name->Update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -164,7 +210,9 @@ TCheckBox::TCheckBox(TComponent* owner) : TControl(owner), m_box(new CheckWidget
 {
     SetWidget(m_box);
     m_box->resize(97, 17);
-    QObject::connect(m_box, &QCheckBox::clicked, [this] { Click(); });
+    // toggled, not clicked: the Space key and an assistive tool's toggle
+    // action change the state too, and the toggle action sends no click.
+    QObject::connect(m_box, &QCheckBox::toggled, [this] { Click(); });
 }
 
 std::string TCheckBox::Caption() const { return S(m_box->text()); }
@@ -178,13 +226,8 @@ bool TCheckBox::TextFits(const std::string& text) const
 
 bool TCheckBox::ElidesText() const { return true; }
 
-void TCheckBox::SetChecked(bool checked)
-{
-    if (checked == m_box->isChecked())
-        return;
-    m_box->setChecked(checked);
-    Click();
-}
+// The change raises OnClick through toggled, as a user's does.
+void TCheckBox::SetChecked(bool checked) { m_box->setChecked(checked); }
 
 // --------------------------------------------------------------------- TLabel
 
@@ -200,6 +243,7 @@ void TLabel::SetCaption(const std::string& caption)
 {
     m_label->setText(Q(caption));
     Fit();
+    static_cast<LabelWidget*>(m_label)->UpdateNames();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -228,6 +272,20 @@ void TLabel::Fit()
 {
     if (m_autoSize)
         m_label->adjustSize();
+}
+
+void NameAfterLabels(TControl* Control, std::initializer_list<TLabel*> Labels, const std::string& Lead)
+{
+    QWidget* control = Control->Widget();
+    delete control->findChild<LabelledName*>("LabelledName", Qt::FindDirectChildrenOnly);
+    std::vector<QPointer<QLabel>> labels;
+    for (TLabel* label : Labels)
+        labels.emplace_back(static_cast<QLabel*>(label->Widget()));
+    auto* name = new LabelledName(control, Q(Lead), labels);
+    for (TLabel* label : Labels)
+        static_cast<LabelWidget*>(label->Widget())->names.emplace_back(name);
+    if (!labels.empty())
+        labels.back()->setBuddy(control);
 }
 
 // ---------------------------------------------------------------------- TEdit

@@ -5,8 +5,14 @@
 // Events follow the class library: a combo box raises OnClick and then
 // OnChange only when the user picks a row, a list box raises OnClick when the
 // user moves the selection (mouse or keys) and OnDblClick on a double click;
-// rows set by code (SetItemIndex) raise nothing. Setting a check box's state
-// by code raises OnClick when the state changes, as a user's click would.
+// rows set by code (SetItemIndex) raise nothing. A check box raises OnClick
+// whenever its state changes, once: by a click, by the Space key, by an
+// assistive tool's toggle, and by code (SetChecked), as the class library's
+// check box does.
+//
+// Assistive tools read an edit under the captions of the labels that name it
+// (NameAfterLabels), not under its group box's title.
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -71,6 +77,15 @@ private:
     QLabel* m_label;
     bool m_autoSize = true;
 };
+
+// Names Control for assistive tools (its accessible name) after the captions
+// of Labels, in order, each without its closing colon and empty ones left
+// out: a slot's title "GPIO-0 Header" and "Prefix Name:" name its edit
+// "GPIO-0 Header Prefix Name". Lead, when given, stands first in the name
+// where the control's title is no label of its own. The name follows later
+// captions of the labels; the last label is the one that stands for the
+// control (its buddy).
+void NameAfterLabels(TControl* Control, std::initializer_list<TLabel*> Labels, const std::string& Lead = "");
 
 class TEdit : public TControl {
 public:

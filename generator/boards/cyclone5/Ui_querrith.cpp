@@ -40,6 +40,7 @@ TFormQuerrith::TFormQuerrith(TComponent* Owner) : TBoardPageOf(Owner, BuildQuerr
         TComponentDesc(ImageGpio0, "ImageGpio0", 262, 402, 80, 80).Parent("GroupBox1"),
     });
     EditPrefixBBB->SetMaxLength(sizeof(QUERRITH_CONFIG::szBBBPrefixName) - 1);
+    NameAfterLabels(EditPrefixBBB, {static_cast<TLabel*>(FindComponent("Label1")), Label4});
     ImageGpio0->SetTransparent(true);
 
     // No card list, so no batch: left Ctrl on Generate is an ordinary Generate.

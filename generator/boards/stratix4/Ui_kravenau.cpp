@@ -149,6 +149,7 @@ TFormKravenau::TFormKravenau(TComponent* Owner) : TForm(Owner)
         TComponentDesc(GroupBoxHSMC, "GroupBoxHSMC", 432, 554, 393, 186).Caption("HSMC Expansion"),
         TComponentDesc(GroupBoxPLL, "GroupBoxPLL", 8, 600, 417, 104).Caption("Programmable PLL"),
     });
+    NameAfterLabels(EditProjectName, {static_cast<TLabel*>(FindComponent("Label3"))});
     for (int i = 0; i < kCheckBoxes; ++i) {
         TCheckBox* box = nullptr;
         BuildComponents({TComponentDesc(box, Format("CheckBox%s", kRows[i].Key).c_str(), i < 12 ? 16 : 200,
@@ -166,6 +167,8 @@ TFormKravenau::TFormKravenau(TComponent* Owner) : TForm(Owner)
             TComponentDesc(edit, c.Edit, 120, c.Top + 50, 136, 26).Parent(c.Parent),
             TComponentDesc(image, c.Image, 296, c.Top - 4, 80, 80).Parent(c.Parent),
         });
+        NameAfterLabels(edit, {static_cast<TLabel*>(FindComponent(c.TitleName)),
+                               static_cast<TLabel*>(FindComponent(c.PrefixLabel))});
     }
     for (std::size_t i = 0; i < std::size(kPllOutputs); ++i) {
         const auto& pll = kPllOutputs[i];

@@ -46,6 +46,8 @@ TFormGPIO::TFormGPIO(TComponent* Owner) : TForm(Owner)
     ImageGpio1->SetTransparent(true);
     EditPrefixGpio0->SetMaxLength(127);  // what a prefix field of the record holds
     EditPrefixGpio1->SetMaxLength(127);
+    NameAfterLabels(EditPrefixGpio0, {LabelGpio0, LabelPrefix0});
+    NameAfterLabels(EditPrefixGpio1, {LabelGpio1, LabelPrefix1});
     ButtonOk->SetDefault(true);
 }
 

@@ -5,6 +5,9 @@
 // accept. A page registered later is covered without touching this file.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QLineEdit>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -368,6 +371,38 @@ TEST_P(PageContract, BatchMakesOneGoodProjectPerOfferedCard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, PageContract, ::testing::ValuesIn(RegisteredPageIds()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Board" + std::to_string(info.param);
+                         });
+
+// Every text field of a page, also of a page outside the frame, is read out
+// under its labels: "Project Name", or a connector's title or name with
+// "Prefix Name", each once; never under the group box it stands in.
+class PageEdits : public PageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PageEdits, AreNamedAfterTheirLabels)
+{
+    new TFormMain(nullptr);
+    FormMain->DestroyBoardForms();
+    FormMain->OpenBoard(static_cast<uint8_t>(GetParam()));
+    TForm* page = FormMain->OpenPage();
+    ASSERT_NE(page, nullptr);
+    std::set<std::string> names;
+    for (QLineEdit* edit : page->Widget()->findChildren<QLineEdit*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_NE(accessible, nullptr);
+        const std::string name = accessible->text(QAccessible::Name).toStdString();
+        const std::string prefix = " Prefix Name";
+        EXPECT_TRUE(name == "Project Name" ||
+                    (name.size() > prefix.size() && name.ends_with(prefix)))
+            << '"' << name << '"';
+        if (edit->isVisibleTo(page->Widget()))
+            EXPECT_TRUE(names.insert(name).second) << '"' << name << "\" twice";
+    }
+    EXPECT_TRUE(names.empty() || names.count("Project Name"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, PageEdits, ::testing::ValuesIn(RegisteredPageIds()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Board" + std::to_string(info.param);
                          });

@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -128,12 +131,13 @@ struct SeenBox {
 std::function<void(QMessageBox*)> ReadAndOk(SeenBox& seen)
 {
     return [&seen](QMessageBox* box) {
-        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-        seen.text = box->text().remove(QChar(0x200B)).toStdString();
+        seen.text = box->text().toStdString();
         seen.icon = box->icon();
         seen.fitsTheScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
-        seen.textFits = label->minimumSizeHint().width() <= label->width() &&
-                        label->heightForWidth(label->width()) <= label->height();
+        // No line wider than the space the text has, and room for them all.
+        auto* shown = box->findChild<QTextEdit*>("MessageText");
+        seen.textFits = shown && std::ceil(shown->document()->idealWidth()) <= shown->viewport()->width() &&
+                        shown->heightForWidth(shown->width()) <= shown->height();
         box->button(QMessageBox::Ok)->click();
     };
 }
@@ -224,7 +228,7 @@ TEST_F(PageDialogs, SaveSettingAfterGenerateStartsAfreshAndAsksBeforeReplacingTh
                  TypeAndAccept(d, "TRESSOLIN.qpf");
              })
             .Box([&](QMessageBox* box) {
-                question = box->text().remove(QChar(0x200B));
+                question = box->text();
                 questionIcon = box->icon();
                 noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
                 PressReturn(box);
@@ -431,4 +435,20 @@ TEST_F(PageDialogs, PinNameProblemsAreFoundBeforeTheDialogAndNoEmptyFolderIsLeft
         EXPECT_TRUE(steps.AllDone());
     }
     EXPECT_TRUE(FileExists(ProjectFolder() + "TRESSOLIN.htm"));
+}
+
+// Item: the success box put invisible breaks into a long folder, so the
+// folder copied from it, or read out, was not the folder.
+TEST_F(PageDialogs, SuccessBoxShowsALongProjectFolderAsItIs)
+{
+    const std::string folder = dir + std::string(90, 'f') + "/" + std::string(90, 'g') + "/";
+    ForceDirectories(folder);
+    SeenBox success;
+    DialogSteps steps;
+    steps.File([&](QFileDialog* d) { TypeAndAccept(d, folder + "TRESSOLIN.qpf"); }).Box(ReadAndOk(success));
+    page->ButtonGen->Click();
+    ASSERT_TRUE(steps.AllDone());
+    EXPECT_EQ(success.text, "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" + folder);
+    EXPECT_TRUE(success.fitsTheScreen);
+    EXPECT_TRUE(success.textFits);
 }

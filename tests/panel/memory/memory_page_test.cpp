@@ -1,4 +1,5 @@
 // The memory page's fields, random word access and page state.
+#include <QAccessible>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -271,4 +272,21 @@ TEST_F(MemoryPageTest, ALateReplyIsNotShownAsTheNextWord)
     EXPECT_EQ("2222", m_page->EditMemRdmRead->Text());
     EXPECT_EQ("SDRAM Random Read Success", m_info);
     EXPECT_EQ(0, m_linkLost);
+}
+
+// Each field is read out under its section and its label, not as one of
+// three nameless "Address" fields.
+TEST_F(MemoryPageTest, FieldsAreNamedAfterTheirLabels)
+{
+    auto name = [](const TControl* edit) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit->Widget());
+        return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
+    };
+    EXPECT_EQ(name(m_page->EditMemRdmAddr), "Random Access Address");
+    EXPECT_EQ(name(m_page->EditMemRdmWrite), "Random Access wDATA");
+    EXPECT_EQ(name(m_page->EditMemRdmRead), "Random Access rDATA");
+    EXPECT_EQ(name(m_page->EditMemWriteAddr), "Sequential Write Address");
+    EXPECT_EQ(name(m_page->EditMemWriteLen), "Sequential Write Length");
+    EXPECT_EQ(name(m_page->EditMemReadAddr), "Sequential Read Address");
+    EXPECT_EQ(name(m_page->EditMemReadLen), "Sequential Read Length");
 }

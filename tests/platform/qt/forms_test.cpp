@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -170,6 +173,74 @@ TEST_F(Forms, CheckBoxStateByCodeRaisesClickWhenItChanges)
     form.CheckBox1->SetChecked(true);
     form.CheckBox1->SetChecked(true);
     EXPECT_EQ(form.events, (std::vector<std::string>{"check"}));
+}
+
+// Whatever way the user has to tick a box (the mouse, the Space key, an
+// assistive tool's toggle action), OnClick comes once per change.
+TEST_F(Forms, CheckBoxRaisesClickOnceForEveryWayTheUserTicksIt)
+{
+    TFormSample form(nullptr);
+    form.Show();
+    auto* box = static_cast<QCheckBox*>(form.CheckBox1->Widget());
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"mouse", [&] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }},
+        {"Space key", [&] { box->setFocus(); QTest::keyClick(box, Qt::Key_Space); }},
+        {"assistive toggle", [&] {
+             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+             ASSERT_NE(accessible, nullptr);
+             ASSERT_NE(accessible->actionInterface(), nullptr);
+             accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    for (const auto& [way, tick] : ways) {
+        SCOPED_TRACE(way);
+        for (bool ticked : {true, false}) {
+            form.events.clear();
+            tick();
+            EXPECT_EQ(form.CheckBox1->Checked(), ticked);
+            EXPECT_EQ(form.events, (std::vector<std::string>{"check"}));
+        }
+    }
+}
+
+// An edit is read out under the captions of the labels that name it, in
+// step with them, not under its group box's title.
+TEST_F(Forms, EditIsNamedAfterItsLabels)
+{
+    struct TFormEdits : TFormSample {
+        TLabel* Title = nullptr;
+        TEdit* Edit1 = nullptr;
+        TEdit* Edit2 = nullptr;
+        TFormEdits() : TFormSample(nullptr)
+        {
+            BuildComponents({
+                TComponentDesc(Title, "Title", 16, 90).Parent("GroupBox1").Caption("GPIO-0 Header"),
+                TComponentDesc(Edit1, "Edit1", 16, 80, 100, 21).Parent("GroupBox1"),
+                TComponentDesc(Edit2, "Edit2", 16, 100, 100, 21).Parent("GroupBox1"),
+            });
+        }
+    } form;
+    TLabel* title = form.Title;
+    TEdit* edit = form.Edit1;
+    TEdit* unnamed = form.Edit2;
+    NameAfterLabels(edit, {title, form.Label1});
+    auto name = [](TControl* control) {
+        return QAccessible::queryAccessibleInterface(control->Widget())->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(name(edit), "GPIO-0 Header Prefix Name");
+    title->SetCaption("GPIO-1 Header");
+    EXPECT_EQ(name(edit), "GPIO-1 Header Prefix Name");
+    title->SetCaption("");
+    EXPECT_EQ(name(edit), "Prefix Name");
+    NameAfterLabels(edit, {form.Label1});  // named again: the first naming is gone
+    title->SetCaption("GPIO-0 Header");
+    EXPECT_EQ(name(edit), "Prefix Name");
+    EXPECT_EQ(static_cast<QLabel*>(form.Label1->Widget())->buddy(), edit->Widget());
+    // A label deleted before the edit leaves its part out.
+    NameAfterLabels(unnamed, {title});
+    delete title;
+    EXPECT_NO_THROW(form.Label1->SetCaption("Prefix:"));
+    EXPECT_EQ(name(edit), "Prefix");
 }
 
 TEST_F(Forms, ShowModalEndsWithTheModalResult)

@@ -210,3 +210,42 @@ TEST_F(BruniqaPage, DefaultProjectAndOneWithEveryKindOfConnector)
     ExpectProjectAsGolden(ProjectFolder("BRUNIQA_CARDS"), "BRUNIQA_CARDS", false);
     EXPECT_NE(Qsf("BRUNIQA_CARDS").find("-to mem_"), std::string::npos);
 }
+
+// Ticked from the keyboard or by an assistive tool, the options do what a
+// click does; and the edits are read out under their labels.
+TEST_F(BruniqaPage, OptionsTickedWithoutTheMouseActAsAClick)
+{
+    auto* gpio = ControlOf<TCheckBox>(page, "CheckBoxGPIO");
+    auto* ddr2 = ControlOf<TCheckBox>(page, "CheckBoxDDR2");
+    PressSpace(gpio);
+    EXPECT_TRUE(gpio->Checked());
+    EXPECT_TRUE(Shown("EditGPIO_1"));
+    EXPECT_FALSE(Shown("EditKobrenn_A"));
+    EXPECT_EQ(ControlOf<TLabel>(page, "LabelKobrenn_A")->Caption(), "GPIO-1");
+    ToggleByAssistiveTool(gpio);
+    EXPECT_FALSE(gpio->Checked());
+    EXPECT_FALSE(Shown("EditGPIO_1"));
+    EXPECT_TRUE(Shown("EditKobrenn_A"));
+
+    Pick("ComboBoxKobrenn_B", DAUGHTER_HDMI);
+    ToggleByAssistiveTool(ddr2);
+    EXPECT_TRUE(ddr2->Checked());
+    EXPECT_FALSE(ControlOf<TComboBox>(page, "ComboBoxKobrenn_B")->Enabled());
+    EXPECT_EQ(ControlOf<TComboBox>(page, "ComboBoxKobrenn_B")->ItemIndex(), 0);
+    EXPECT_TRUE(Shown("ShapeDDR2"));
+    PressSpace(ddr2);
+    EXPECT_FALSE(ddr2->Checked());
+    EXPECT_TRUE(ControlOf<TComboBox>(page, "ComboBoxKobrenn_B")->Enabled());
+    EXPECT_FALSE(Shown("ShapeDDR2"));
+}
+
+TEST_F(BruniqaPage, EditsAreNamedAfterTheirLabels)
+{
+    EXPECT_EQ(AccessibleName(page->EditProjectName), "Project Name");
+    EXPECT_EQ(AccessibleName(Edit("EditKobrenn_A")), "Kobrenn-A Prefix Name");
+    EXPECT_EQ(AccessibleName(Edit("EditKobrenn_D")), "Kobrenn-D Prefix Name");
+    Tick("CheckBoxGPIO", true);
+    EXPECT_EQ(AccessibleName(Edit("EditGPIO_0")), "GPIO-0 Prefix Name");
+    // GPIO-1 has no title of its own (it lies under Kobrenn-A's): its name.
+    EXPECT_EQ(AccessibleName(Edit("EditGPIO_1")), "GPIO-1 Prefix Name");
+}

@@ -160,3 +160,22 @@ TEST_F(FennoralX2Page, RecordsItCannotShowAreRefused)
         EXPECT_EQ(page->EditProjectName->Text(), "F1_FENNORAL");
     }
 }
+
+// A component ticked from the keyboard or by an assistive tool shows or
+// hides its frame on the picture, as a click does.
+TEST_F(FennoralX2Page, FramesFollowBoxesTickedWithoutTheMouse)
+{
+    auto shown = [&](const char* name) { return ControlOf<TControl>(page, name)->Visible(); };
+    ASSERT_TRUE(Box("LED")->Checked());
+    ASSERT_TRUE(shown("ShapeLED"));
+    ToggleByAssistiveTool(Box("LED"));
+    EXPECT_FALSE(Box("LED")->Checked());
+    EXPECT_FALSE(shown("ShapeLED"));
+    PressSpace(Box("LED"));
+    EXPECT_TRUE(shown("ShapeLED"));
+    ASSERT_FALSE(Box("DDR2")->Checked());
+    PressSpace(Box("DDR2"));
+    EXPECT_TRUE(shown("ShapeDDR2"));
+    ToggleByAssistiveTool(Box("DDR2"));
+    EXPECT_FALSE(shown("ShapeDDR2"));
+}

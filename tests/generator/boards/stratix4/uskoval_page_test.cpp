@@ -387,3 +387,10 @@ TEST_F(UskovalPage, DialogStoresOnlyOnOk)
     });
     EXPECT_EQ(dialog->GetGpio0Index(), 0);
 }
+
+// The GPIO dialog's prefix edits are read out under their header's title.
+TEST_F(UskovalPage, GpioDialogEditsAreNamedAfterTheirHeaders)
+{
+    EXPECT_EQ(AccessibleName(dialog->EditPrefixGpio0), "GPIO-0 Header Prefix Name");
+    EXPECT_EQ(AccessibleName(dialog->EditPrefixGpio1), "GPIO-1 Header Prefix Name");
+}
