@@ -396,8 +396,9 @@ TEST_P(PageEdits, AreNamedAfterTheirLabels)
         EXPECT_TRUE(name == "Project Name" ||
                     (name.size() > prefix.size() && name.ends_with(prefix)))
             << '"' << name << '"';
-        if (edit->isVisibleTo(page->Widget()))
+        if (edit->isVisibleTo(page->Widget())) {
             EXPECT_TRUE(names.insert(name).second) << '"' << name << "\" twice";
+        }
     }
     EXPECT_TRUE(names.empty() || names.count("Project Name"));
 }
