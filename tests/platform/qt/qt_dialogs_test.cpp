@@ -34,6 +34,21 @@ void WhenDialog(std::function<void(Dialog*)> code)
             WhenDialog<Dialog>(code);
     });
 }
+
+// A folder of its own under /tmp, removed with what it holds at the end.
+struct TempFolder {
+    std::string path;
+    TempFolder()
+    {
+        char tmpl[] = "/tmp/qt_dialogs_XXXXXX";
+        path = std::string(::mkdtemp(tmpl)) + "/";
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
 }  // namespace
 
 TEST(QtDialogs, MessageBoxShowsTheButtonsAndAnswersTheModalResult)
@@ -61,16 +76,8 @@ TEST(QtDialogs, MessageBoxShowsTheButtonsAndAnswersTheModalResult)
 TEST(QtDialogs, SaveDialogStartsInTheFolderAndAddsTheDefaultExtension)
 {
     EnsureApplication();
-    char tmpl[] = "/tmp/qt_dialogs_XXXXXX";
-    std::string dir = std::string(::mkdtemp(tmpl)) + "/";
-    struct RemoveAtEnd {
-        std::string path;
-        ~RemoveAtEnd()
-        {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-    } removeAtEnd{dir};
+    const TempFolder folder;
+    const std::string& dir = folder.path;
     std::ofstream(dir + "OLD.CFG") << "x";
     QtDialogs dialogs;
     QString startDir;
@@ -246,16 +253,8 @@ TEST(QtDialogs, ReturnPressesTheDefaultButton)
 TEST(QtDialogs, AllFilesFilterShowsFilesWithoutAnExtension)
 {
     EnsureApplication();
-    char tmpl[] = "/tmp/qt_dialogs_XXXXXX";
-    const std::string dir = std::string(::mkdtemp(tmpl)) + "/";
-    struct RemoveAtEnd {
-        std::string path;
-        ~RemoveAtEnd()
-        {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-    } removeAtEnd{dir};
+    const TempFolder folder;
+    const std::string& dir = folder.path;
     std::ofstream(dir + "README") << "x";
     std::ofstream(dir + "a.cfg") << "x";
     QtDialogs dialogs;
