@@ -32,9 +32,11 @@ QImage TransparentByBottomLeft(const QImage& image)
     if (keyed.isNull())
         return keyed;
     QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
-    for (int row = 0; row < keyed.height(); ++row) {
+    const int width = keyed.width();
+    const int height = keyed.height();
+    for (int row = 0; row < height; ++row) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(row));
-        for (int col = 0; col < keyed.width(); ++col)
+        for (int col = 0; col < width; ++col)
             if ((line[col] | 0xFF000000u) == key)
                 line[col] = 0;
     }
