@@ -27,6 +27,9 @@
 
 #include "platform/qt/Canvas.h"
 
+// The yellow of the pages' titles and captions.
+constexpr TColor kPageCaptionColor = 0xFFEA00;
+
 class TBitmapManager;
 class TBoard;
 

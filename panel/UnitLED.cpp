@@ -10,7 +10,7 @@ const char* const kLit = "LEDR_LIGHT_BTN";
 const char* const kUnlit = "LEDR_UNLIGHT_BTN";
 constexpr TColor kLabelColor = 255;
 
-const bool registered =
+const bool ledPageRegistered =
     RegisterPage(PAGE_LED, [](TComponent* Owner) -> TFormPage* { return new TFormLED(Owner); });
 }  // namespace
 

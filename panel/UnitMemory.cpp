@@ -29,7 +29,6 @@
 #include "platform/base/Text.h"
 
 namespace {
-constexpr TColor kTitleColor = 0xFFEA00;
 constexpr TColor kComboColor = 0x404040;
 constexpr int kSdramIndex = 0;
 const char* const kFileFilter = "All files (*.*)|*.*|Hex files (*.HEX)|*.hex";
@@ -39,7 +38,7 @@ constexpr uint64_t kSteps = 20;
 // Files are read and written in blocks of this many bytes of data.
 constexpr uint64_t kFileBlock = 1 << 20;
 
-const bool registered =
+const bool memoryPageRegistered =
     RegisterPage(PAGE_MEMORY, [](TComponent* Owner) -> TFormPage* { return new TFormMemory(Owner); });
 
 bool IsHexFile(const std::string& fileName) { return UpperCase(ExtractFileExt(fileName)) == ".HEX"; }
@@ -280,7 +279,7 @@ void TFormMemory::InitUi()
     m_pBitmaps = MakePageBitmaps("MEMORY_DLG_BK");
 
     for (TLabel* title : {LabelType, LabelRandomAccess, LabelSeqWrite, LabelSeqRead})
-        title->SetFont(LabelFont(10, kTitleColor));
+        title->SetFont(LabelFont(10, kPageCaptionColor));
     for (TLabel* label : {LabelMemRdmAddr, LabelMemRdmWrite, LabelMemRdmRead, LabelMemWriteAddr, LabelMemWriteLen,
                           LabelMemReadAddr, LabelMemReadLen, LabelFileLength, LabelEntireMemory})
         label->SetFont(LabelFont(8, clWhite));

@@ -10,7 +10,6 @@
 #include "platform/base/Format.h"
 
 namespace {
-constexpr TColor kCaptionColor = 0xFFEA00;
 constexpr TColor kListColor = 0x404040;
 constexpr TColor kFrameColor = 0x969696;
 // Design commands of CMD_VGA_CONTROL: set the pattern, ask for the output.
@@ -58,7 +57,7 @@ TColor ScaleColor(int index, int row, int column)
 
 bool IsScale(int index) { return index == PATTERN_COLOR_SCALE || index >= PATTERN_RED_SCALE; }
 
-const bool registered =
+const bool vgaPageRegistered =
     RegisterPage(PAGE_VGA, [](TComponent* Owner) -> TFormPage* { return new TFormVGA(Owner); });
 }  // namespace
 
@@ -85,7 +84,7 @@ void TFormVGA::InitUi()
 {
     m_pBitmaps = MakePageBitmaps("TAB_DLG_BK");
 
-    LabelCaption->SetFont(TFont{"Arial", -FontHeightOfSize(10), 0, kCaptionColor});
+    LabelCaption->SetFont(TFont{"Arial", -FontHeightOfSize(10), 0, kPageCaptionColor});
     LabelPattern->SetFont(TFont{"Arial", -FontHeightOfSize(10), 0, clWhite});
 
     TFont listFont = ComboBoxVGA->Font();

@@ -10,7 +10,7 @@ constexpr int kKeyCount = 4;
 constexpr int kSwitchCount = 10;
 constexpr TColor kTitleColor = 0xFFEA00;
 
-const bool registered =
+const bool buttonPageRegistered =
     RegisterPage(PAGE_BUTTON, [](TComponent* Owner) -> TFormPage* { return new TFormButton(Owner); });
 }  // namespace
 

@@ -8,10 +8,9 @@
 #include "platform/base/Dialogs.h"
 
 namespace {
-constexpr TColor kTitleColor = 0xFFEA00;
 const char* const kFailed = "Failed to access SDCARD.";
 
-const bool registered =
+const bool sdCardPageRegistered =
     RegisterPage(PAGE_SDCARD, [](TComponent* Owner) -> TFormPage* { return new TFormSDCARD(Owner); });
 
 // A value label: fixed size, its text wrapped.
@@ -58,7 +57,7 @@ TFormSDCARD::~TFormSDCARD()
 void TFormSDCARD::InitUi()
 {
     for (TLabel* title : {LabelCID, LabelCSD, LabelFAT}) {
-        TFont font{"Arial", 0, 0, kTitleColor};
+        TFont font{"Arial", 0, 0, kPageCaptionColor};
         font.Height = -FontHeightOfSize(10);
         title->SetFont(font);
     }

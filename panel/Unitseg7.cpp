@@ -8,9 +8,8 @@
 namespace {
 constexpr int kBackground = 0;  // digit value v is key v + 1
 constexpr int kValues = 16;
-constexpr TColor kLabelColor = 0xFFEA00;
 
-const bool registered =
+const bool seg7PageRegistered =
     RegisterPage(PAGE_SEG7, [](TComponent* Owner) -> TFormPage* { return new TFormSeg7(Owner); });
 }  // namespace
 
@@ -77,7 +76,7 @@ void TFormSeg7::DrawDigits()
     TCanvas* canvas = Canvas();
     canvas->Brush.Style = bsClear;
     canvas->Font.Name = Font().Name;
-    canvas->Font.Color = kLabelColor;
+    canvas->Font.Color = kPageCaptionColor;
     canvas->SetFontSize(10);
     for (int k = 0; k < SEG7_DIGITS; ++k) {
         const TPoint& at = m_Places[k];

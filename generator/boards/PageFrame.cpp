@@ -7,7 +7,7 @@
 
 namespace {
 using enum TSavePolicy;
-using enum TRecordHeader;
+using TRecordHeader::BoardIdAndSize, TRecordHeader::SizeOnly;
 
 // One page of the frame, in the order of the frame's columns: when
 // "default.cfg" is written (and whether it is read at all), the colour,
@@ -48,11 +48,11 @@ const TFrameRow kFrameRows[] = {
      .Folder = "FENNORAL_X2", .Project = "F%d_FENNORAL"},
     {.BoardId = MAINBOARD_FENNORAL_X1, .Saves = InDestructor, .ReadsDefaultFile = true, .LightGrey = true,
      .LoadBox = true, .DefaultSetting = true, .ChangeBoardPosts = true,
-     .FromCopy = false, .Header = None, .WarningsBox = true, .SuccessBox = false,
+     .FromCopy = false, .Header = TRecordHeader::None, .WarningsBox = true, .SuccessBox = false,
      .Folder = "FENNORAL", .Project = "FENNORAL"},
     {.BoardId = MAINBOARD_GILVARRA, .Saves = InDestructor, .ReadsDefaultFile = true, .LightGrey = true,
      .LoadBox = true, .DefaultSetting = true, .ChangeBoardPosts = true,
-     .FromCopy = false, .Header = None, .WarningsBox = true, .SuccessBox = false,
+     .FromCopy = false, .Header = TRecordHeader::None, .WarningsBox = true, .SuccessBox = false,
      .Folder = "GILVARRA", .Project = "GILVARRA"},
     {.BoardId = MAINBOARD_LURVETTA, .Saves = InDestructor, .ReadsDefaultFile = true, .LightGrey = true,
      .LoadBox = false, .DefaultSetting = false, .ChangeBoardPosts = true,
@@ -60,7 +60,7 @@ const TFrameRow kFrameRows[] = {
      .Folder = "LURVETTA", .Project = "LURVETTA"},
     {.BoardId = MAINBOARD_USKOVAL, .Saves = OnClose, .ReadsDefaultFile = true, .LightGrey = true,
      .LoadBox = true, .DefaultSetting = true, .ChangeBoardPosts = true,
-     .FromCopy = false, .Header = None, .WarningsBox = true, .SuccessBox = true,
+     .FromCopy = false, .Header = TRecordHeader::None, .WarningsBox = true, .SuccessBox = true,
      .Folder = "USKOVAL", .Project = "USKOVAL"},
     {.BoardId = MAINBOARD_ZORLITH, .Saves = OnClose, .ReadsDefaultFile = true, .LightGrey = true,
      .LoadBox = false, .DefaultSetting = true, .ChangeBoardPosts = true,

@@ -35,7 +35,7 @@ QImage MemoryBackground()
     return image;
 }
 
-const bool registered = [] {
+const bool memoryPicturesRegistered = [] {
     RegisterPicture("MEMORY_DLG_BK", MemoryBackground);
     RegisterPicture("MIDDLE_BTN", [] { return PlainButton(122, 17, kButtonBase); });
     RegisterPicture("LONG_BTN", [] { return PlainButton(189, 17, kButtonBase); });

@@ -20,7 +20,6 @@ namespace {
 const QColor kKey(255, 0, 255);  // the transparent colour
 const QColor kAccent(0, 234, 255);
 const QColor kEdge(70, 86, 108);
-const QColor kMetal(186, 192, 200);
 
 // A picture of a family: the outline is filled without antialiasing (so its
 // edge is the same in every member), then the face is drawn clipped to it.
@@ -66,10 +65,10 @@ QPainterPath RoundedOutline(const QRectF& rect, double radius)
 // corner pegs and a round cap, sunk and lit when pressed.
 QImage PushButton(bool down)
 {
-    return Outlined(44, 44, RoundedOutline(QRectF(0, 0, 44, 44), 7), kMetal.darker(160), [down](QPainter& p) {
+    return Outlined(44, 44, RoundedOutline(QRectF(0, 0, 44, 44), 7), MetalColor().darker(160), [down](QPainter& p) {
         QLinearGradient body(0, 0, 44, 44);
-        body.setColorAt(0, kMetal);
-        body.setColorAt(1, kMetal.darker(150));
+        body.setColorAt(0, MetalColor());
+        body.setColorAt(1, MetalColor().darker(150));
         p.setPen(QPen(QColor(60, 64, 70), 1));
         p.setBrush(body);
         p.drawRoundedRect(QRectF(1.5, 1.5, 41, 41), 6, 6);
@@ -272,7 +271,7 @@ const char* const kDigitNames[16] = {
     "HEX_8", "HEX_9", "HEX_A", "HEX_B", "HEX_C", "HEX_D", "HEX_E", "HEX_F",
 };
 
-const bool registered = [] {
+const bool pagePicturesRegistered = [] {
     RegisterPicture("BT_DLG_BK", SwitchPageBackground);
     RegisterPicture("BUTTON_UP", [] { return PushButton(false); });
     RegisterPicture("BUTTON_DOWN", [] { return PushButton(true); });

@@ -16,13 +16,11 @@ const QColor kMaskEdge(60, 110, 170);
 const QColor kSilk(226, 232, 240);
 const QColor kCopper(206, 170, 90);
 const QColor kChip(30, 30, 34);
-const QColor kMetal(186, 192, 200);
-const QColor kAccent(0, 234, 255);
 
 void Chip(QPainter& p, const QRect& r, const char* label, int pixels)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(kMetal);
+    p.setBrush(MetalColor());
     for (int x = r.left() + 3; x < r.right() - 1; x += 4) {
         p.drawRect(x, r.top() - 3, 2, 3);
         p.drawRect(x, r.bottom() + 1, 2, 3);
@@ -105,12 +103,12 @@ void DrawBoard(QPainter& p)
 
     // Top edge: USB-Blaster port, power, audio, VGA, SD card, Ethernet.
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(kMetal);
+    p.setBrush(MetalColor());
     p.drawRect(48, 36, 34, 26);  // USB
     Silk(p, 46, 74, "USB BLASTER", 7);
     p.setBrush(QColor(20, 20, 20));
     p.drawRect(100, 34, 28, 30);  // power jack
-    p.setBrush(kMetal.darker(130));
+    p.setBrush(MetalColor().darker(130));
     p.drawEllipse(QPoint(114, 49), 7, 7);
     Silk(p, 100, 76, "DC 12V", 7);
     for (int i = 0; i < 3; ++i) {  // audio jacks
@@ -123,7 +121,7 @@ void DrawBoard(QPainter& p)
     Silk(p, 150, 72, "LINE OUT   MIC   LINE IN", 7);
     // VGA connector (under ShapeVGA 280,34 73x52).
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(kMetal);
+    p.setBrush(MetalColor());
     p.drawRect(283, 36, 67, 47);
     QPainterPath dsub;
     dsub.moveTo(292, 46);
@@ -137,17 +135,17 @@ void DrawBoard(QPainter& p)
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 5 - (row == 1 ? 0 : 0); ++col)
             p.drawEllipse(QPoint(301 + 8 * col + (row == 1 ? 3 : 0), 51 + 7 * row), 1, 1);
-    p.setBrush(kMetal.darker(140));
+    p.setBrush(MetalColor().darker(140));
     p.drawEllipse(QPoint(287, 57), 3, 3);
     p.drawEllipse(QPoint(346, 57), 3, 3);
     Silk(p, 304, 80, "VGA", 7);
     // Ethernet.
-    p.setBrush(kMetal);
+    p.setBrush(MetalColor());
     p.drawRect(360, 36, 34, 36);
     p.setBrush(QColor(40, 40, 40));
     p.drawRect(368, 50, 18, 14);
     // SD card socket (under ShapeSDCARD 402,56 36x37).
-    p.setBrush(kMetal);
+    p.setBrush(MetalColor());
     p.drawRect(404, 58, 32, 33);
     p.setBrush(QColor(40, 40, 46));
     p.drawRect(408, 62, 24, 24);
@@ -194,7 +192,7 @@ void DrawBoard(QPainter& p)
     }
     // Push buttons (under ShapeButton 319,247 74x20).
     for (int i = 0; i < 4; ++i) {
-        p.setBrush(kMetal);
+        p.setBrush(MetalColor());
         p.drawRect(322 + 18 * i, 249, 15, 16);
         p.setBrush(QColor(40, 40, 40));
         p.drawEllipse(QPoint(329 + 18 * i, 257), 5, 5);
@@ -282,7 +280,7 @@ QImage LinkButton(bool connected)
         QRadialGradient glow(c, 28);
         glow.setColorAt(0, base.lighter(150));
         glow.setColorAt(1, base.darker(150));
-        p.setPen(QPen(frame == 3 ? kAccent : base.lighter(170), 2));
+        p.setPen(QPen(frame == 3 ? AccentColor() : base.lighter(170), 2));
         p.setBrush(glow);
         p.drawEllipse(c, 24, 24);
         // A power symbol.
@@ -322,11 +320,11 @@ QImage LedButton(bool lit)
         QLinearGradient g(dome.topLeft(), dome.topRight());
         g.setColorAt(0, body.lighter(lit ? 150 : 120));
         g.setColorAt(1, body);
-        p.setPen(QPen(frame == 2 || frame == 3 ? kAccent : body.darker(160), 1));
+        p.setPen(QPen(frame == 2 || frame == 3 ? AccentColor() : body.darker(160), 1));
         p.setBrush(g);
         p.drawPath(led);
         // Legs.
-        p.setPen(QPen(kMetal.darker(frame == 1 ? 150 : 110), 1));
+        p.setPen(QPen(MetalColor().darker(frame == 1 ? 150 : 110), 1));
         p.drawLine(r.left() + 8, r.top() + 26, r.left() + 8, r.top() + 33);
         p.drawLine(r.left() + 14, r.top() + 26, r.left() + 14, r.top() + 33);
     });
@@ -357,11 +355,11 @@ QImage AboutBackground()
         p.setBrush(i % 3 == 0 ? QColor(255, 60, 40) : QColor(110, 20, 16));
         p.drawEllipse(QPoint(92 + 22 * i, 196), 5, 5);
     }
-    p.setPen(kAccent);
+    p.setPen(AccentColor());
     p.setFont(PictureFont(30, true));
     p.drawText(QRect(0, 226, 380, 40), Qt::AlignCenter, "Tapdeck");
     // A logo beside the labels.
-    p.setPen(QPen(kAccent, 3));
+    p.setPen(QPen(AccentColor(), 3));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRect(40, 284, 80, 64), 10, 10);
     p.setFont(PictureFont(22, true));
@@ -383,7 +381,7 @@ QImage InfoIcon()
     return image;
 }
 
-const bool registered = [] {
+const bool mainPicturesRegistered = [] {
     RegisterPicture("MAIN_UI", MainUi);
     RegisterPicture("TAB_BUTTON", [] { return PlainButton(93, 38, QColor(44, 84, 140)); });
     RegisterPicture("CLOSE_BTN", [] { return WindowButton('x'); });
@@ -414,6 +412,10 @@ QColor PanelColor() { return kPanel.darker(125); }
 
 QColor InfoBarColor() { return QColor(10, 14, 20); }
 
+QColor AccentColor() { return QColor(0, 234, 255); }
+
+QColor MetalColor() { return QColor(186, 192, 200); }
+
 QImage PageBackground(int width, int height, const char* title)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -428,7 +430,7 @@ QImage PageBackground(int width, int height, const char* title)
         p.drawLine(0, y, width, y);
     DrawFrameAround(p, QRect(3, 3, width - 7, height - 27), kPanelEdge);
     if (title) {
-        p.setPen(kAccent);
+        p.setPen(AccentColor());
         p.setFont(PictureFont(13, true));
         p.drawText(QRect(12, 8, width - 24, 18), Qt::AlignLeft | Qt::AlignVCenter, title);
     }
@@ -462,11 +464,11 @@ void DrawButtonFace(QPainter& p, const QRect& rect, int frame, QColor base)
     } else if (frame == 2) {
         top = base.lighter(165);
         bottom = base;
-        edge = kAccent;
+        edge = AccentColor();
     } else if (frame == 3) {
         top = base.darker(150);
         bottom = base.darker(110);
-        edge = kAccent;
+        edge = AccentColor();
     }
     QRectF r = QRectF(rect).adjusted(1, 1, -1, -1);
     QLinearGradient g(r.topLeft(), r.bottomLeft());

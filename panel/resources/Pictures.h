@@ -17,6 +17,10 @@ QFont PictureFont(int pixels, bool bold = false);
 // The colour of the panels that pages and buttons sit on.
 QColor PanelColor();
 
+// The cyan of the pictures' accents and the grey of their metal parts.
+QColor AccentColor();
+QColor MetalColor();
+
 // The near-black of the page area, the link status box and the info strip
 // of the main window.
 QColor InfoBarColor();

@@ -14,7 +14,6 @@ namespace {
 constexpr int kWidth = 387;
 constexpr int kHeight = 270;
 constexpr int kFrames = 161;
-const QColor kAccent(0, 234, 255);
 
 void DrawPc(QPainter& p)
 {
@@ -66,7 +65,7 @@ QImage Frame(int frame)
 
     // The name fades in during the first second.
     int alpha = std::min(255, frame * 16);
-    p.setPen(QColor(kAccent.red(), kAccent.green(), kAccent.blue(), alpha));
+    p.setPen(QColor(AccentColor().red(), AccentColor().green(), AccentColor().blue(), alpha));
     p.setFont(PictureFont(26, true));
     p.drawText(QRect(0, 22, kWidth, 34), Qt::AlignCenter, "Tapdeck");
     p.setPen(QColor(200, 210, 225, alpha));
@@ -86,7 +85,7 @@ QImage Frame(int frame)
         double t = std::fmod(frame / 40.0 + k / 3.0, 1.0);
         QPointF at = cable.pointAtPercent(t);
         p.setPen(Qt::NoPen);
-        p.setBrush(kAccent);
+        p.setBrush(AccentColor());
         p.drawRoundedRect(QRectF(at.x() - 5, at.y() - 4, 10, 8), 2, 2);
     }
     p.setPen(QColor(150, 165, 185));
@@ -96,11 +95,11 @@ QImage Frame(int frame)
     // A row of dots that fills up over the whole loop.
     for (int i = 0; i < 20; ++i) {
         p.setPen(Qt::NoPen);
-        p.setBrush(i <= frame * 20 / kFrames ? kAccent : QColor(60, 70, 84));
+        p.setBrush(i <= frame * 20 / kFrames ? AccentColor() : QColor(60, 70, 84));
         p.drawEllipse(QPoint(98 + 10 * i, 240), 3, 3);
     }
     return image;
 }
 
-const bool registered = RegisterAnimation("WELCOME_AVI", TAnimation{kFrames, 60, kWidth, kHeight, Frame});
+const bool welcomeRegistered = RegisterAnimation("WELCOME_AVI", TAnimation{kFrames, 60, kWidth, kHeight, Frame});
 }  // namespace

@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+#include "platform/qt/QtStrings.h"
 
+namespace {
 TCanvasForm* g_capture = nullptr;
 TCursor g_screenCursor = crDefault;
 

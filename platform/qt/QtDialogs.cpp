@@ -16,10 +16,9 @@
 #include <memory>
 
 #include "platform/qt/Forms.h"
+#include "platform/qt/QtStrings.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // "*.CFG" -> "*.[cC][fF][gG]": a wildcard that ignores case.
 QString Caseless(const QString& pattern)
 {

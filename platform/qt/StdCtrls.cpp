@@ -16,10 +16,9 @@
 #include <QStylePainter>
 #include <vector>
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+#include "platform/qt/QtStrings.h"
 
+namespace {
 // The accessible name of a control made of the captions of the labels that
 // name it; a child of the control's widget.
 class LabelledName : public QObject {

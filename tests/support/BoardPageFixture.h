@@ -25,6 +25,17 @@
 #include "tests/support/PageControls.h"
 #include "tests/support/TestFiles.h"
 
+// The page's answers to a good project (the folder follows) and to a refused
+// project name.
+inline const char* const kSuccess =
+    "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
+inline const char* const kBadProjectName =
+    "Project Name must start with a letter or underscore, contain only letters, digits and underscores (at most 127 "
+    "characters) and must not be a Verilog keyword.";
+
+// The cards of the delivered board's GPIO header, in the order of its combo.
+inline const uint8_t kTressolinCardIds[] = {0, 1, 11, 12, 13, 44, 50, 51};
+
 class BoardPageTest : public GuiTest {
 protected:
     void SetUp() override

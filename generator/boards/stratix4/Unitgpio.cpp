@@ -7,8 +7,8 @@
 #include "generator/core/UnitMain.h"
 
 namespace {
-const TFont kFont{"MS Sans Serif", -16};
-const TFont kTitleFont{"MS Sans Serif", -16, fsBold};
+const TFont kDialogFont{"MS Sans Serif", -16};
+const TFont kDialogTitleFont{"MS Sans Serif", -16, fsBold};
 }  // namespace
 
 TFormGPIO::TFormGPIO(TComponent* Owner) : TForm(Owner)
@@ -19,10 +19,10 @@ TFormGPIO::TFormGPIO(TComponent* Owner) : TForm(Owner)
     SetPosition(poMainFormCenter);
     SetClientWidth(424);
     SetClientHeight(300);
-    SetFont(kFont);
+    SetFont(kDialogFont);
     BuildComponents({
         TComponentDesc(GroupBox1, "GroupBox1", 8, 8, 408, 232).Caption("GPIO Expansion"),
-        TComponentDesc(LabelGpio0, "LabelGpio0", 16, 28).Parent("GroupBox1").Caption("GPIO-0 Header").Font(kTitleFont),
+        TComponentDesc(LabelGpio0, "LabelGpio0", 16, 28).Parent("GroupBox1").Caption("GPIO-0 Header").Font(kDialogTitleFont),
         TComponentDesc(ComboBoxGpio0, "ComboBoxGpio0", 16, 52, 280).Parent("GroupBox1").Cursor(crHandPoint)
             .OnClick(Event(&TFormGPIO::ComboBoxGpioChange)),
         TComponentDesc(LabelPrefix0, "LabelPrefix0", 16, 88).Parent("GroupBox1").Caption("Prefix Name:"),
@@ -30,7 +30,7 @@ TFormGPIO::TFormGPIO(TComponent* Owner) : TForm(Owner)
             .OnChange(Event(&TFormGPIO::EditPrefixGpioChange)),
         TComponentDesc(ImageGpio0, "ImageGpio0", 312, 30, 80, 80).Parent("GroupBox1"),
         TComponentDesc(LabelGpio1, "LabelGpio1", 16, 128).Parent("GroupBox1").Caption("GPIO-1 Header")
-            .Font(kTitleFont),
+            .Font(kDialogTitleFont),
         TComponentDesc(ComboBoxGpio1, "ComboBoxGpio1", 16, 152, 280).Parent("GroupBox1").Cursor(crHandPoint)
             .OnClick(Event(&TFormGPIO::ComboBoxGpioChange)),
         TComponentDesc(LabelPrefix1, "LabelPrefix1", 16, 188).Parent("GroupBox1").Caption("Prefix Name:"),

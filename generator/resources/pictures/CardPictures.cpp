@@ -90,7 +90,7 @@ bool RegisterAll()
     return true;
 }
 
-const bool registered = RegisterAll();
+const bool cardPicturesRegistered = RegisterAll();
 
 }  // namespace
 

@@ -31,15 +31,11 @@
 #include "platform/base/System.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtDialogs.h"
+#include "tests/support/BoardPageFixture.h"
 #include "tests/support/PageControls.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
-const char* const kBadName =
-    "Project Name must start with a letter or underscore, contain only letters, digits and underscores (at most 127 "
-    "characters) and must not be a Verilog keyword.";
-const uint8_t kOfferedIds[] = {0, 1, 11, 12, 13, 44, 50, 51};
-
 // Answers the modal dialogs that one click opens, one step per dialog and in
 // order: a step runs on the next modal widget of its kind that is not the
 // one the step before answered. Dialogs that no step expects, or steps whose
@@ -167,7 +163,7 @@ protected:
     static void Pick(TComboBox* combo, uint8_t card)
     {
         for (int row = 0; row < 8; ++row) {
-            if (kOfferedIds[row] == card) {
+            if (kTressolinCardIds[row] == card) {
                 combo->SetItemIndex(row);
                 combo->Click();
                 return;
@@ -301,7 +297,7 @@ TEST_F(PageDialogs, AFileNameTypedInTheGenerateDialogIsCheckedAsTheProjectName)
         steps.File([&](QFileDialog* d) { TypeAndAccept(d, typed); }).Box(ReadAndOk(box));
         page->ButtonGen->Click();
         EXPECT_TRUE(steps.AllDone());
-        EXPECT_EQ(box.text, kBadName);
+        EXPECT_EQ(box.text, kBadProjectName);
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_FALSE(DirectoryExists(dir + "CodeGenerated"));
     }
@@ -327,7 +323,7 @@ TEST_F(PageDialogs, AVerilogKeywordIsNoProjectName)
         steps.Box(ReadAndOk(box));
         page->ButtonGen->Click();
         EXPECT_TRUE(steps.AllDone()) << "no file dialog after the error box";
-        EXPECT_EQ(box.text, kBadName);
+        EXPECT_EQ(box.text, kBadProjectName);
         EXPECT_EQ(box.icon, QMessageBox::Critical);
     }
     EXPECT_FALSE(DirectoryExists(dir + "CodeGenerated"));
@@ -353,7 +349,7 @@ TEST_F(PageDialogs, ARefusedSettingsFileShowsFailedToLoadSetting)
         EXPECT_EQ(box.text, "Failed to load setting");
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(page->EditProjectName->Text(), "KEPT");
-        EXPECT_EQ(kOfferedIds[ControlOf<TComboBox>(page, "ComboBoxGpio0")->ItemIndex()], DAUGHTER_FERRISK);
+        EXPECT_EQ(kTressolinCardIds[ControlOf<TComboBox>(page, "ComboBoxGpio0")->ItemIndex()], DAUGHTER_FERRISK);
     }
     // Cancelled: no box.
     DialogSteps steps;

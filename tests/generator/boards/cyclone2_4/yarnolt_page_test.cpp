@@ -17,7 +17,6 @@ protected:
     TFormYarnolt* Open() { return FamilyPage::Open<TFormYarnolt>(MAINBOARD_YARNOLT); }
 };
 
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
 const char* const kPcieWarning =
     "===== PCIe  Transceiver Pinwright warning =====\r\n"
     "To prevent any errors while compiling your Quartus project, either comment out the\r\n"

@@ -17,7 +17,6 @@ protected:
     TFormZorlith* Open() { return FamilyPage::Open<TFormZorlith>(MAINBOARD_ZORLITH); }
 };
 
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
 // The board gives the first decimal point and the flash's last data bit one
 // FPGA pin, and both components are ticked by default.
 const char* const kSharedDecimalPoint =

@@ -14,7 +14,6 @@
 namespace {
 using OnquerelPage = BoardPageFixture<TFormOnquerel>;
 
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
 }  // namespace
 
 TEST_F(OnquerelPage, FirstStartShowsEveryComponentButTheHps)

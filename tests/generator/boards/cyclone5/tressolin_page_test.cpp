@@ -17,16 +17,13 @@
 #include "platform/base/System.h"
 #include "platform/qt/Forms.h"
 #include "tests/support/GeneratedProjects.h"
+#include "tests/support/BoardPageFixture.h"
 #include "tests/support/PageControls.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 const char* const kOffered[] = {"None", "GPIO_Default", "BIRROCK", "FERRISK", "HUDREXA", "QUIVVEL", "WYSTRANE",
                                 "QUIVVEL2"};
-const uint8_t kOfferedIds[] = {0, 1, 11, 12, 13, 44, 50, 51};
-const char* const kBadName =
-    "Project Name must start with a letter or underscore, contain only letters, digits and underscores (at most 127 "
-    "characters) and must not be a Verilog keyword.";
 
 class TressolinPage : public ::testing::Test {
 protected:
@@ -59,7 +56,7 @@ protected:
     static void Pick(TComboBox* combo, uint8_t card)
     {
         for (int row = 0; row < 8; ++row) {
-            if (kOfferedIds[row] == card) {
+            if (kTressolinCardIds[row] == card) {
                 combo->SetItemIndex(row);
                 combo->Click();
                 return;
@@ -67,7 +64,7 @@ protected:
         }
         FAIL() << "card " << int(card) << " not offered";
     }
-    static uint8_t Card(TComboBox* combo) { return kOfferedIds[combo->ItemIndex()]; }
+    static uint8_t Card(TComboBox* combo) { return kTressolinCardIds[combo->ItemIndex()]; }
 
     std::string ProjectFolder(const std::string& name = "TRESSOLIN") const
     {
@@ -149,9 +146,9 @@ TEST_F(TressolinPage, FirstStartWithoutDefaultCfgThenExit)
         EXPECT_EQ(combo->DropDownCount(), 8);
         ASSERT_EQ(combo->Items()->Count(), 8);
         for (int row = 0; row < 8; ++row) {
-            EXPECT_EQ(page->Config.m_DaughterId[row], kOfferedIds[row]);
-            EXPECT_EQ(BoardShortName(kOfferedIds[row]), kOffered[row]);
-            EXPECT_EQ(combo->Items()->Strings(row), BoardName(kOfferedIds[row]));
+            EXPECT_EQ(page->Config.m_DaughterId[row], kTressolinCardIds[row]);
+            EXPECT_EQ(BoardShortName(kTressolinCardIds[row]), kOffered[row]);
+            EXPECT_EQ(combo->Items()->Strings(row), BoardName(kTressolinCardIds[row]));
         }
     }
     EXPECT_FALSE(ControlOf<TShape>(page, "ShapeGpio0")->Visible());
@@ -430,14 +427,14 @@ TEST_F(TressolinPage, InputChecksRefuseSaveAndGenerate)
     } cases[] = {
         {"empty name", "", 0, 0, "", "", "Project Name cannot be empty."},
         {"blanks", "   ", 0, 0, "", "",
-         kBadName},
+         kBadProjectName},
         {"path", "../up", 0, 0, "", "",
-         kBadName},
+         kBadProjectName},
         {"leading digit", "1st", 0, 0, "", "",
-         kBadName},
-        {"Verilog keyword", "module", 0, 0, "", "", kBadName},
-        {"Verilog-2005 keyword", "wire", 0, 0, "", "", kBadName},
-        {"SystemVerilog keyword", "logic", 0, 0, "", "", kBadName},
+         kBadProjectName},
+        {"Verilog keyword", "module", 0, 0, "", "", kBadProjectName},
+        {"Verilog-2005 keyword", "wire", 0, 0, "", "", kBadProjectName},
+        {"SystemVerilog keyword", "logic", 0, 0, "", "", kBadProjectName},
         {"same 40-pin card, same prefix", "P", 12, 12, "C_", "C_",
          "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards."},
         {"same 40-pin card, no prefixes", "P", 44, 44, "", "",
@@ -499,7 +496,7 @@ TEST_F(TressolinPage, NamesAreCheckedAsAsciiUnderAnyLocale)
     page->ButtonSave->Click();
     std::setlocale(LC_CTYPE, saved.c_str());
     ASSERT_EQ(script.Log().size(), 2u);
-    EXPECT_EQ(script.Log()[0].text, kBadName);
+    EXPECT_EQ(script.Log()[0].text, kBadProjectName);
     EXPECT_EQ(script.Log()[1].text, "GPIO-0 prefix name must start with a letter or underscore and contain only "
                                     "letters, digits and underscores.");
 }

@@ -13,6 +13,15 @@
 #include "platform/base/Dialogs.h"
 #include "tests/support/BoardPageFixture.h"
 
+// The questions before a project whose transceivers or SATA ports have no
+// programmable oscillator ticked (Hesperak's own names another oscillator).
+inline const char* const kSfpQuestion =
+    "?QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61004 is not "
+    "enalbed.\r\nDo you want to continued?";
+inline const char* const kSataQuestion =
+    "?SATA interface is enabled, but the associated programmable oscillator CDCM61004 is not enabled.\r\nDo you "
+    "want to continued?";
+
 class S5PageTest : public BoardPageTest {
 protected:
     // Opens the board's page, without default.cfg.

@@ -8,12 +8,9 @@
 #include "tests/generator/boards/stratix5/S5PageTest.h"
 
 namespace {
-const char* const kSfpQuestion =
+const char* const kHesperakSfpQuestion =
     "?QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61001 is not "
     "enalbed.\r\nDo you want to continued?";
-const char* const kSataQuestion =
-    "?SATA interface is enabled, but the associated programmable oscillator CDCM61004 is not enabled.\r\nDo you "
-    "want to continued?";
 
 class HesperakPage : public S5PageTest {
 protected:
@@ -85,13 +82,13 @@ TEST_F(HesperakPage, QuestionsBeforeGeneratingAndNoWritesNothing)
     Tick(page, "SfpA");
     Tick(page, "Sata_2");
     const std::string qpf = Generate(page, {mrNo});
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kSfpQuestion});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kHesperakSfpQuestion});
     EXPECT_FALSE(DialogShown());
     EXPECT_FALSE(FileExists(qpf));
     EXPECT_FALSE(DirectoryExists(dir + "CodeGenerated"));
 
     Generate(page, {mrYes, mrNo});
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{kSfpQuestion, kSataQuestion}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{kHesperakSfpQuestion, kSataQuestion}));
     EXPECT_FALSE(FileExists(qpf));
 
     // "Unchanged" counts as a choice: only the SATA question is left.

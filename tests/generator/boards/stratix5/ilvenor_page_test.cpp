@@ -4,13 +4,6 @@
 #include "tests/generator/boards/stratix5/S5PageTest.h"
 
 namespace {
-const char* const kSfpQuestion =
-    "?QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61004 is not "
-    "enalbed.\r\nDo you want to continued?";
-const char* const kSataQuestion =
-    "?SATA interface is enabled, but the associated programmable oscillator CDCM61004 is not enabled.\r\nDo you "
-    "want to continued?";
-
 class IlvenorPage : public S5PageTest {
 protected:
     TFormIlvenor* Open() { return S5PageTest::Open<TFormIlvenor>(MAINBOARD_ILVENOR); }

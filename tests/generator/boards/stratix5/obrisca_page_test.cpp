@@ -3,11 +3,6 @@
 #include "tests/generator/boards/stratix5/S5PageTest.h"
 
 namespace {
-const char* const kSfpQuestion =
-    "?QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61004 is not "
-    "enalbed.\r\nDo you want to continued?";
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
-
 class ObriscaPage : public S5PageTest {
 protected:
     TFormObrisca* Open() { return S5PageTest::Open<TFormObrisca>(MAINBOARD_OBRISCA); }
