@@ -1,7 +1,10 @@
 # make run    : install what is missing, build Pinwright into build/, start it from run/
 # make tapdeck: the same set-up, then start Tapdeck from run/ against the simulated board
-# make test   : the same set-up, build everything, then every test
+# make test   : the same set-up, build everything into build-test/ with
+#               AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer,
+#               then every test
 BUILD ?= build
+TEST_BUILD ?= build-test
 # The programs keep their INI file, default.cfg, system.log and generated
 # projects beside themselves: make run and make tapdeck start copies placed
 # in RUN, which make clean leaves alone.
@@ -29,9 +32,15 @@ tapdeck: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target Tapdeck boardsim
 	@bash scripts/tapdeck-demo.sh $(BUILD) $(RUN)
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+# A fault stops the test at once, with its stack; the font library's
+# one-time allocations are not leaks (tests/lsan.supp).
+test: deps
+	@cmake -S . -B $(TEST_BUILD) -DNORVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS)
+	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# Only the build folder: what the programs keep in RUN stays.
+# Only the build folders: what the programs keep in RUN stays.
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD)
