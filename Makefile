@@ -32,10 +32,12 @@ tapdeck: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target Tapdeck boardsim
 	@bash scripts/tapdeck-demo.sh $(BUILD) $(RUN)
 
+# Debug information is line tables only: enough for the sanitizers' stacks.
 # A fault stops the test at once, with its stack; the font library's
 # one-time allocations are not leaks (tests/lsan.supp).
 test: deps
-	@cmake -S . -B $(TEST_BUILD) -DNORVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(TEST_BUILD) -DNORVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	  $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \

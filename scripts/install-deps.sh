@@ -3,7 +3,7 @@
 # fonts-liberation: Liberation Sans, with Arial's widths, the face the forms'
 # "MS Sans Serif" and "Arial" are shown in (platform/qt/Graphics.cpp).
 set -euo pipefail
-packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake g++ make lld pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           iverilog verilator tcl libxml2-utils fonts-dejavu-core fonts-liberation locales-all)
 missing=()
 for p in "${packages[@]}"; do

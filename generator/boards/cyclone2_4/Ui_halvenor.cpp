@@ -9,10 +9,10 @@
 TFormHalvenor* FormHalvenor = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_HALVENOR, [](TComponent* Owner) -> TForm* {
+const bool halvenorRegistered = RegisterBoardPage(MAINBOARD_HALVENOR, [](TComponent* Owner) -> TForm* {
     return new TFormHalvenor(Owner);
 });
-const bool pictured =
+const bool halvenorPictured =
     RegisterBoardPicture(HalvenorPicture(), HalvenorComponents(), HalvenorSlots(), HalvenorFields()) &&
     RegisterCloseUpPicture(HalvenorJumperPicture(), HalvenorFields());
 

@@ -6,10 +6,10 @@
 TFormKelmora* FormKelmora = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_KELMORA, [](TComponent* Owner) -> TForm* {
+const bool kelmoraRegistered = RegisterBoardPage(MAINBOARD_KELMORA, [](TComponent* Owner) -> TForm* {
     return new TFormKelmora(Owner);
 });
-const bool pictured = RegisterBoardPicture(KelmoraPicture(), KelmoraComponents(), KelmoraSlots());
+const bool kelmoraPictured = RegisterBoardPicture(KelmoraPicture(), KelmoraComponents(), KelmoraSlots());
 }  // namespace
 
 TFormKelmora::TFormKelmora(TComponent* Owner) : TBoardPageOf(Owner, BuildKelmoraBoard)

@@ -7,10 +7,10 @@
 TFormLurvetta* FormLurvetta = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_LURVETTA, [](TComponent* Owner) -> TForm* {
+const bool lurvettaRegistered = RegisterBoardPage(MAINBOARD_LURVETTA, [](TComponent* Owner) -> TForm* {
     return new TFormLurvetta(Owner);
 });
-const bool pictured = RegisterBoardPicture(LurvettaPicture(), LurvettaComponents(), LurvettaSlots());
+const bool lurvettaPictured = RegisterBoardPicture(LurvettaPicture(), LurvettaComponents(), LurvettaSlots());
 }  // namespace
 
 TFormLurvetta::TFormLurvetta(TComponent* Owner) : TBoardPageOf(Owner, BuildLurvettaBoard)

@@ -6,10 +6,10 @@
 TFormMuskarel* FormMuskarel = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_MUSKAREL, [](TComponent* Owner) -> TForm* {
+const bool muskarelRegistered = RegisterBoardPage(MAINBOARD_MUSKAREL, [](TComponent* Owner) -> TForm* {
     return new TFormMuskarel(Owner);
 });
-const bool pictured = RegisterBoardPicture(MuskarelPicture(), MuskarelComponents(), MuskarelSlots());
+const bool muskarelPictured = RegisterBoardPicture(MuskarelPicture(), MuskarelComponents(), MuskarelSlots());
 
 // Places the control in the board panel.
 void PlaceInPanel(TControl* Control, TControl* Panel, int Left, int Top)

@@ -6,10 +6,10 @@
 TFormOrmisk* FormOrmisk = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_ORMISK, [](TComponent* Owner) -> TForm* {
+const bool ormiskRegistered = RegisterBoardPage(MAINBOARD_ORMISK, [](TComponent* Owner) -> TForm* {
     return new TFormOrmisk(Owner);
 });
-const bool pictured = RegisterBoardPicture(OrmiskPicture(), OrmiskComponents(), OrmiskSlots());
+const bool ormiskPictured = RegisterBoardPicture(OrmiskPicture(), OrmiskComponents(), OrmiskSlots());
 }  // namespace
 
 TFormOrmisk::TFormOrmisk(TComponent* Owner) : TBoardPageOf(Owner, BuildOrmiskBoard)

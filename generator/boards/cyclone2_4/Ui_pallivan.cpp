@@ -6,10 +6,10 @@
 TFormPallivan* FormPallivan = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_PALLIVAN, [](TComponent* Owner) -> TForm* {
+const bool pallivanRegistered = RegisterBoardPage(MAINBOARD_PALLIVAN, [](TComponent* Owner) -> TForm* {
     return new TFormPallivan(Owner);
 });
-const bool pictured = RegisterBoardPicture(PallivanPicture(), PallivanComponents(), PallivanSlots());
+const bool pallivanPictured = RegisterBoardPicture(PallivanPicture(), PallivanComponents(), PallivanSlots());
 }  // namespace
 
 TFormPallivan::TFormPallivan(TComponent* Owner) : TBoardPageOf(Owner, BuildPallivanBoard)

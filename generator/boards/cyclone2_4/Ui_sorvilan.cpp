@@ -8,10 +8,10 @@
 TFormSorvilan* FormSorvilan = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_SORVILAN, [](TComponent* Owner) -> TForm* {
+const bool sorvilanRegistered = RegisterBoardPage(MAINBOARD_SORVILAN, [](TComponent* Owner) -> TForm* {
     return new TFormSorvilan(Owner);
 });
-const bool pictured = RegisterBoardPicture(SorvilanPicture(), SorvilanComponents(), SorvilanSlots());
+const bool sorvilanPictured = RegisterBoardPicture(SorvilanPicture(), SorvilanComponents(), SorvilanSlots());
 }  // namespace
 
 TFormSorvilan::TFormSorvilan(TComponent* Owner) : TBoardPageOf(Owner, BuildSorvilanBoard)

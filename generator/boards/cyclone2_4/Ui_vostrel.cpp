@@ -6,10 +6,10 @@
 TFormVostrel* FormVostrel = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_VOSTREL, [](TComponent* Owner) -> TForm* {
+const bool vostrelRegistered = RegisterBoardPage(MAINBOARD_VOSTREL, [](TComponent* Owner) -> TForm* {
     return new TFormVostrel(Owner);
 });
-const bool pictured = RegisterBoardPicture(VostrelPicture(), VostrelComponents(), VostrelSlots());
+const bool vostrelPictured = RegisterBoardPicture(VostrelPicture(), VostrelComponents(), VostrelSlots());
 }  // namespace
 
 TFormVostrel::TFormVostrel(TComponent* Owner) : TBoardPageOf(Owner, BuildVostrelBoard)

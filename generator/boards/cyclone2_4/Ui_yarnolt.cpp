@@ -11,10 +11,10 @@
 TFormYarnolt* FormYarnolt = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_YARNOLT, [](TComponent* Owner) -> TForm* {
+const bool yarnoltRegistered = RegisterBoardPage(MAINBOARD_YARNOLT, [](TComponent* Owner) -> TForm* {
     return new TFormYarnolt(Owner);
 });
-const bool pictured = RegisterBoardPicture(YarnoltPicture(), YarnoltComponents(), YarnoltSlots());
+const bool yarnoltPictured = RegisterBoardPicture(YarnoltPicture(), YarnoltComponents(), YarnoltSlots());
 
 enum { kGpioSlot, kHsmcSlot };
 

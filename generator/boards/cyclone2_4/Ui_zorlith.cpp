@@ -7,10 +7,10 @@
 TFormZorlith* FormZorlith = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_ZORLITH, [](TComponent* Owner) -> TForm* {
+const bool zorlithRegistered = RegisterBoardPage(MAINBOARD_ZORLITH, [](TComponent* Owner) -> TForm* {
     return new TFormZorlith(Owner);
 });
-const bool pictured = RegisterBoardPicture(ZorlithPicture(), ZorlithComponents(), ZorlithSlots());
+const bool zorlithPictured = RegisterBoardPicture(ZorlithPicture(), ZorlithComponents(), ZorlithSlots());
 }  // namespace
 
 TFormZorlith::TFormZorlith(TComponent* Owner) : TBoardPageOf(Owner, BuildZorlithBoard)

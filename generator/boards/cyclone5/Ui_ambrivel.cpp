@@ -6,10 +6,10 @@
 TFormAmbrivel* FormAmbrivel = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_AMBRIVEL, [](TComponent* Owner) -> TForm* {
+const bool ambrivelRegistered = RegisterBoardPage(MAINBOARD_AMBRIVEL, [](TComponent* Owner) -> TForm* {
     return new TFormAmbrivel(Owner);
 });
-const bool pictured = RegisterBoardPicture(AmbrivelPicture(), AmbrivelComponents(), AmbrivelSlots());
+const bool ambrivelPictured = RegisterBoardPicture(AmbrivelPicture(), AmbrivelComponents(), AmbrivelSlots());
 }  // namespace
 
 TFormAmbrivel::TFormAmbrivel(TComponent* Owner) : THpsBoardPageOf(Owner, BuildAmbrivelBoard)

@@ -6,10 +6,10 @@
 TFormFeluvra* FormFeluvra = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_FELUVRA, [](TComponent* Owner) -> TForm* {
+const bool feluvraRegistered = RegisterBoardPage(MAINBOARD_FELUVRA, [](TComponent* Owner) -> TForm* {
     return new TFormFeluvra(Owner);
 });
-const bool pictured = RegisterBoardPicture(FeluvraPicture(), FeluvraComponents(), FeluvraSlots());
+const bool feluvraPictured = RegisterBoardPicture(FeluvraPicture(), FeluvraComponents(), FeluvraSlots());
 }  // namespace
 
 TFormFeluvra::TFormFeluvra(TComponent* Owner) : THpsBoardPageOf(Owner, BuildFeluvraBoard)

@@ -6,10 +6,10 @@
 TFormOnquerel* FormOnquerel = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_ONQUEREL, [](TComponent* Owner) -> TForm* {
+const bool onquerelRegistered = RegisterBoardPage(MAINBOARD_ONQUEREL, [](TComponent* Owner) -> TForm* {
     return new TFormOnquerel(Owner);
 });
-const bool pictured = RegisterBoardPicture(OnquerelPicture(), OnquerelComponents(), OnquerelSlots());
+const bool onquerelPictured = RegisterBoardPicture(OnquerelPicture(), OnquerelComponents(), OnquerelSlots());
 }  // namespace
 
 TFormOnquerel::TFormOnquerel(TComponent* Owner) : THpsBoardPageOf(Owner, BuildOnquerelBoard)

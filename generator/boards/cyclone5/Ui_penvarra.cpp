@@ -6,10 +6,10 @@
 TFormPenvarra* FormPenvarra = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_PENVARRA, [](TComponent* Owner) -> TForm* {
+const bool penvarraRegistered = RegisterBoardPage(MAINBOARD_PENVARRA, [](TComponent* Owner) -> TForm* {
     return new TFormPenvarra(Owner);
 });
-const bool pictured = RegisterBoardPicture(PenvarraPicture(), PenvarraComponents(), PenvarraSlots(), PenvarraFields());
+const bool penvarraPictured = RegisterBoardPicture(PenvarraPicture(), PenvarraComponents(), PenvarraSlots(), PenvarraFields());
 
 constexpr int kDefaultVoltageRow = 1;  // 2.5 V
 }  // namespace

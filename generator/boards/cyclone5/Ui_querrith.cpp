@@ -10,10 +10,10 @@
 TFormQuerrith* FormQuerrith = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_QUERRITH, [](TComponent* Owner) -> TForm* {
+const bool querrithRegistered = RegisterBoardPage(MAINBOARD_QUERRITH, [](TComponent* Owner) -> TForm* {
     return new TFormQuerrith(Owner);
 });
-const bool pictured = RegisterBoardPicture(QuerrithPicture(), QuerrithComponents(), {}, QuerrithFields());
+const bool querrithPictured = RegisterBoardPicture(QuerrithPicture(), QuerrithComponents(), {}, QuerrithFields());
 
 constexpr int kFramePen = 2;
 }  // namespace

@@ -27,10 +27,10 @@ TBoardPicture SwitchPicture(const char* Resource, bool On)
 const TBoardPicture kHexAll = SwitchPicture("RALVESK_HEX_x4_BITMAP", true);
 const TBoardPicture kHexTwo = SwitchPicture("RALVESK_HEX_x2_BITMAP", false);
 
-const bool registered = RegisterBoardPage(MAINBOARD_RALVESK, [](TComponent* Owner) -> TForm* {
+const bool ralveskRegistered = RegisterBoardPage(MAINBOARD_RALVESK, [](TComponent* Owner) -> TForm* {
     return new TFormRalvesk(Owner);
 });
-const bool pictured = RegisterBoardPicture(RalveskPicture(), RalveskComponents(), RalveskSlots()) &&
+const bool ralveskPictured = RegisterBoardPicture(RalveskPicture(), RalveskComponents(), RalveskSlots()) &&
                       RegisterCloseUpPicture(kHexAll) && RegisterCloseUpPicture(kHexTwo);
 
 const TFont kSwitchFont{"MS Sans Serif", -16, fsBold, clBlue};

@@ -7,10 +7,10 @@
 TFormTressolin* FormTressolin = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_TRESSOLIN, [](TComponent* Owner) -> TForm* {
+const bool tressolinRegistered = RegisterBoardPage(MAINBOARD_TRESSOLIN, [](TComponent* Owner) -> TForm* {
     return new TFormTressolin(Owner);
 });
-const bool pictured = RegisterBoardPicture(TressolinPicture(), TressolinComponents(), TressolinSlots());
+const bool tressolinPictured = RegisterBoardPicture(TressolinPicture(), TressolinComponents(), TressolinSlots());
 }  // namespace
 
 TFormTressolin::TFormTressolin(TComponent* Owner) : TBoardPageOf(Owner, BuildTressolinBoard)

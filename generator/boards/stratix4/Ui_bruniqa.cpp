@@ -7,10 +7,10 @@
 TFormBruniqa* FormBruniqa = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_BRUNIQA, [](TComponent* Owner) -> TForm* {
+const bool bruniqaRegistered = RegisterBoardPage(MAINBOARD_BRUNIQA, [](TComponent* Owner) -> TForm* {
     return new TFormBruniqa(Owner);
 });
-const bool pictured = RegisterBoardPicture(BruniqaPicture(), BruniqaComponents(), BruniqaSlots(), BruniqaFields());
+const bool bruniqaPictured = RegisterBoardPicture(BruniqaPicture(), BruniqaComponents(), BruniqaSlots(), BruniqaFields());
 
 // The slots in the page's order.
 enum { SLOT_GPIO_0, SLOT_GPIO_1, SLOT_KOBRENN_A, SLOT_KOBRENN_B };

@@ -16,10 +16,10 @@
 TFormFennoral_X1* FormFennoral_X1 = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_FENNORAL_X1, [](TComponent* Owner) -> TForm* {
+const bool fennoralX1Registered = RegisterBoardPage(MAINBOARD_FENNORAL_X1, [](TComponent* Owner) -> TForm* {
     return new TFormFennoral_X1(Owner);
 });
-const bool pictured = RegisterBoardPicture(FennoralX1Picture(), FennoralX1Components(), FennoralX1Slots());
+const bool fennoralX1Pictured = RegisterBoardPicture(FennoralX1Picture(), FennoralX1Components(), FennoralX1Slots());
 
 using R = FENNORAL_X1_CONFIG;
 

@@ -11,10 +11,10 @@
 TFormFennoral_X2* FormFennoral_X2 = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_FENNORAL_X2, [](TComponent* Owner) -> TForm* {
+const bool fennoralX2Registered = RegisterBoardPage(MAINBOARD_FENNORAL_X2, [](TComponent* Owner) -> TForm* {
     return new TFormFennoral_X2(Owner);
 });
-const bool pictured = RegisterBoardPicture(FennoralX2Picture(), FennoralX2Components(), FennoralX2Slots());
+const bool fennoralX2Pictured = RegisterBoardPicture(FennoralX2Picture(), FennoralX2Components(), FennoralX2Slots());
 }  // namespace
 
 TFormFennoral_X2::TFormFennoral_X2(TComponent* Owner)

@@ -8,10 +8,10 @@
 TFormGilvarra* FormGilvarra = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_GILVARRA, [](TComponent* Owner) -> TForm* {
+const bool gilvarraRegistered = RegisterBoardPage(MAINBOARD_GILVARRA, [](TComponent* Owner) -> TForm* {
     return new TFormGilvarra(Owner);
 });
-const bool pictured = RegisterBoardPicture(GilvarraPicture(), GilvarraComponents(), GilvarraSlots());
+const bool gilvarraPictured = RegisterBoardPicture(GilvarraPicture(), GilvarraComponents(), GilvarraSlots());
 }  // namespace
 
 TFormGilvarra::TFormGilvarra(TComponent* Owner) : TBoardPageOf(Owner, BuildGilvarraBoard)

@@ -65,10 +65,10 @@ const TBoardPicture& Picture()
     return picture;
 }
 
-const bool registered = RegisterBoardPage(MAINBOARD_KRAVENAU, [](TComponent* Owner) -> TForm* {
+const bool kravenauRegistered = RegisterBoardPage(MAINBOARD_KRAVENAU, [](TComponent* Owner) -> TForm* {
     return new TFormKravenau(Owner);
 });
-const bool pictured = RegisterBoardPicture(Picture(), kRows, {});
+const bool kravenauPictured = RegisterBoardPicture(Picture(), kRows, {});
 
 const TFont kPageFont{"MS Sans Serif", -16};
 const TFont kTitleFont{"MS Sans Serif", -24, fsBold};

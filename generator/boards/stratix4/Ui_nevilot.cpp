@@ -7,10 +7,10 @@
 TFormNevilot* FormNevilot = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_NEVILOT, [](TComponent* Owner) -> TForm* {
+const bool nevilotRegistered = RegisterBoardPage(MAINBOARD_NEVILOT, [](TComponent* Owner) -> TForm* {
     return new TFormNevilot(Owner);
 });
-const bool pictured = RegisterBoardPicture(NevilotPicture(), NevilotComponents(), NevilotSlots());
+const bool nevilotPictured = RegisterBoardPicture(NevilotPicture(), NevilotComponents(), NevilotSlots());
 }  // namespace
 
 TFormNevilot::TFormNevilot(TComponent* Owner) : TBoardPageOf(Owner, BuildNevilotBoard)

@@ -102,10 +102,10 @@ QImage DrawLitLed()
     return image;
 }
 
-const bool registered = RegisterBoardPage(MAINBOARD_USKOVAL, [](TComponent* Owner) -> TForm* {
+const bool uskovalRegistered = RegisterBoardPage(MAINBOARD_USKOVAL, [](TComponent* Owner) -> TForm* {
     return new TFormUskoval(Owner);
 });
-const bool pictured = RegisterBoardPicture(UskovalPicture(), UskovalComponents(), UskovalSlots()) &&
+const bool uskovalPictured = RegisterBoardPicture(UskovalPicture(), UskovalComponents(), UskovalSlots()) &&
                       RegisterPicture("USKOVAL_VOL", DrawVoltageBlocks) &&
                       RegisterPicture("USKOVAL_VOL_JUMPER", DrawJumper) &&
                       RegisterPicture("USKOVAL_VOL_LED_ON", DrawLitLed);

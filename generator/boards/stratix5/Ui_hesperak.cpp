@@ -10,10 +10,10 @@
 TFormHesperak* FormHesperak = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_HESPERAK, [](TComponent* Owner) -> TForm* {
+const bool hesperakRegistered = RegisterBoardPage(MAINBOARD_HESPERAK, [](TComponent* Owner) -> TForm* {
     return new TFormHesperak(Owner);
 });
-const bool pictured = RegisterBoardPicture(HesperakPicture(), HesperakComponents(), {});
+const bool hesperakPictured = RegisterBoardPicture(HesperakPicture(), HesperakComponents(), {});
 
 using R = HESPERAK_CONFIG;
 enum { kSi570, kCdcm61001, kCdcm61004 };  // the oscillator combos

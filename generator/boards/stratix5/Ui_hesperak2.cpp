@@ -6,7 +6,7 @@
 TFormHesperak2* FormHesperak2 = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_HESPERAK2, [](TComponent* Owner) -> TForm* {
+const bool hesperak2Registered = RegisterBoardPage(MAINBOARD_HESPERAK2, [](TComponent* Owner) -> TForm* {
     return new TFormHesperak2(Owner);
 });
 }  // namespace

@@ -12,10 +12,10 @@
 TFormIlvenor* FormIlvenor = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_ILVENOR, [](TComponent* Owner) -> TForm* {
+const bool ilvenorRegistered = RegisterBoardPage(MAINBOARD_ILVENOR, [](TComponent* Owner) -> TForm* {
     return new TFormIlvenor(Owner);
 });
-const bool pictured = RegisterBoardPicture(IlvenorPicture(), IlvenorComponents(), IlvenorSlots());
+const bool ilvenorPictured = RegisterBoardPicture(IlvenorPicture(), IlvenorComponents(), IlvenorSlots());
 
 using R = ILVENOR_CONFIG;
 enum { kSi570, kCdcm61004 };  // the oscillator combos

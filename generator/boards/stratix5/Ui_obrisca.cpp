@@ -10,10 +10,10 @@
 TFormObrisca* FormObrisca = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_OBRISCA, [](TComponent* Owner) -> TForm* {
+const bool obriscaRegistered = RegisterBoardPage(MAINBOARD_OBRISCA, [](TComponent* Owner) -> TForm* {
     return new TFormObrisca(Owner);
 });
-const bool pictured = RegisterBoardPicture(ObriscaPicture(), ObriscaComponents(), {});
+const bool obriscaPictured = RegisterBoardPicture(ObriscaPicture(), ObriscaComponents(), {});
 
 using R = OBRISCA_CONFIG;
 enum { kSi570, kCdcm61004 };  // the oscillator combos

@@ -10,10 +10,10 @@
 TFormYselmar* FormYselmar = nullptr;
 
 namespace {
-const bool registered = RegisterBoardPage(MAINBOARD_YSELMAR, [](TComponent* Owner) -> TForm* {
+const bool yselmarRegistered = RegisterBoardPage(MAINBOARD_YSELMAR, [](TComponent* Owner) -> TForm* {
     return new TFormYselmar(Owner);
 });
-const bool pictured = RegisterBoardPicture(YselmarPicture(), YselmarComponents(), {});
+const bool yselmarPictured = RegisterBoardPicture(YselmarPicture(), YselmarComponents(), {});
 
 using R = YSELMAR_CONFIG;
 
