@@ -91,18 +91,28 @@ void THtmlGenerator::NumberCell(int Number, std::string_view Align)
     CellEnd();
 }
 
+namespace {
+// The character reference of each byte that needs one; null for the others.
+struct TReferences {
+    const char* Of[256] = {};
+    constexpr TReferences()
+    {
+        Of[static_cast<unsigned char>('<')] = "&lt;";
+        Of[static_cast<unsigned char>('>')] = "&gt;";
+        Of[static_cast<unsigned char>('&')] = "&amp;";
+        Of[static_cast<unsigned char>('"')] = "&quot;";
+    }
+};
+constexpr TReferences kReferences;
+}  // namespace
+
 void AppendHtmlEscaped(std::string& Out, std::string_view Text)
 {
     size_t Plain = 0;  // start of the bytes not yet copied
     for (size_t i = 0; i < Text.size(); ++i) {
-        const char* Reference = nullptr;
-        switch (Text[i]) {
-        case '<': Reference = "&lt;"; break;
-        case '>': Reference = "&gt;"; break;
-        case '&': Reference = "&amp;"; break;
-        case '"': Reference = "&quot;"; break;
-        default: continue;
-        }
+        const char* Reference = kReferences.Of[static_cast<unsigned char>(Text[i])];
+        if (!Reference)
+            continue;
         Out.append(Text.data() + Plain, i - Plain);
         Out += Reference;
         Plain = i + 1;
