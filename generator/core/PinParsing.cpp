@@ -249,6 +249,15 @@ std::string TPinParsing::PortText(int Index) const
     case PIN_DIR_OUTPUT: Direction = "output"; break;
     default: ASSERT_ALWAYS(0);
     }
-    const std::string Range = Info.IsArray ? Format("[%d:%d]", Info.Msb, Info.Lsb) : std::string();
-    return Format("%s\t\t%10s\t\t%s", Direction, Range.c_str(), Info.Name.c_str());
+    std::string Range;
+    if (Info.IsArray)
+        Range = "[" + std::to_string(Info.Msb) + ":" + std::to_string(Info.Lsb) + "]";
+    std::string Text = Direction;
+    Text += "\t\t";
+    if (Range.size() < 10)
+        Text.append(10 - Range.size(), ' ');  // right-aligned in ten characters
+    Text += Range;
+    Text += "\t\t";
+    Text += Info.Name;
+    return Text;
 }
