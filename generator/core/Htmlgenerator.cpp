@@ -64,11 +64,12 @@ void THtmlGenerator::RowEnd() { AddParts({"</tr>\r\n"}); }
 
 void THtmlGenerator::Cell(std::string_view Text, std::string_view Align, std::string_view BgColor, bool Header)
 {
-    const char* tag = Header ? "th" : "td";
+    const std::string_view Open = Header ? "   <th align=\"" : "   <td align=\"";
+    const std::string_view Close = Header ? "</th>\r\n" : "</td>\r\n";
     if (BgColor.empty())
-        AddParts({"   <", tag, " align=\"", Align, "\">", Text, "</", tag, ">\r\n"});
+        AddParts({Open, Align, "\">", Text, Close});
     else
-        AddParts({"   <", tag, " align=\"", Align, "\" bgcolor=\"", BgColor, "\">", Text, "</", tag, ">\r\n"});
+        AddParts({Open, Align, "\" bgcolor=\"", BgColor, "\">", Text, Close});
 }
 
 void THtmlGenerator::CellStart(std::string_view Align) { AddParts({"   <td align=\"", Align, "\">"}); }
