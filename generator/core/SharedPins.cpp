@@ -41,8 +41,9 @@ std::vector<TSharedPin> FindSharedPins(const TMainBoard& Board)
     std::vector<std::size_t> order(pins.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return CompareLocations(pins[a]->GetLocation(), pins[b]->GetLocation()) < 0;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int location = CompareLocations(pins[a]->GetLocation(), pins[b]->GetLocation());
+        return location != 0 ? location < 0 : a < b;
     });
     // The locations with two or more distinct names, by their first pin.
     std::vector<std::pair<std::size_t, TSharedPin>> shared;
