@@ -53,8 +53,9 @@ double PlainWrites(const std::vector<std::string>& files, const std::string& fol
 
 // The page's Generate, its dialog accepting the proposed folder as a user
 // usually does, then plain writes of what it wrote into a fresh folder. The
-// project folder is removed afterwards (not timed), so that every project
-// takes the path of a new project: the proposed folder made and kept.
+// project folder is then moved beside them (not timed), so that every
+// project takes the path of a new project: the proposed folder made and
+// kept. Moved, not removed: freeing the files would load the next projects.
 void Generate(TBoardPage* page, ConfirmingDialogs& dialogs, const std::string& plainFolder, Projects& out)
 {
     const std::string project = page->EditProjectName->Text();
@@ -72,7 +73,7 @@ void Generate(TBoardPage* page, ConfirmingDialogs& dialogs, const std::string& p
     out.plain += PlainWrites(files, plainFolder);
     for (const std::string& file : files)
         out.bytes += std::filesystem::file_size(file);
-    std::filesystem::remove_all(folder);
+    std::filesystem::rename(folder, plainFolder + "project");
 }
 
 // Writes the same bytes again with plain writes; the CPU seconds it took.
