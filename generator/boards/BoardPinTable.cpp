@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,18 +18,20 @@ namespace {
     AssertFailed(text.c_str(), __FILE_NAME__, Line);
 }
 
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // The words of Text, split at white space, as views into it.
 std::vector<std::string_view> SplitWords(const char* Text)
 {
     std::vector<std::string_view> words;
-    if (!Text)
-        return words;
-    constexpr std::string_view kSpace = " \t\n\v\f\r";
-    const std::string_view text(Text);
-    for (std::size_t start = text.find_first_not_of(kSpace); start != std::string_view::npos;) {
-        const std::size_t end = std::min(text.find_first_of(kSpace, start), text.size());
-        words.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(kSpace, end);
+    for (const char* p = Text; p && *p;) {
+        while (IsSpace(*p))
+            ++p;
+        const char* start = p;
+        while (*p && !IsSpace(*p))
+            ++p;
+        if (p != start)
+            words.emplace_back(start, static_cast<std::size_t>(p - start));
     }
     return words;
 }
@@ -63,7 +66,7 @@ std::vector<std::string> ExpandSignal(const BoardPinRow& Row)
     std::vector<std::string> names;
     const int step = first <= last ? 1 : -1;
     for (int bit = first;; bit += step) {
-        names.push_back(Format("%s[%d]", base.c_str(), bit));
+        names.push_back(base + "[" + std::to_string(bit) + "]");
         if (bit == last)
             break;
     }

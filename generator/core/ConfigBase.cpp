@@ -211,22 +211,29 @@ bool CheckProjectName(const std::string& Name, std::string& Message)
 
 bool TCreatedFolders::Create(const std::string& Folder)
 {
-    // The missing folders, deepest first, down from the first that exists.
+    // Folders are made from the deepest up until one is made or exists
+    // (usually the first try makes the project folder, with no look first),
+    // then down again: the missing ones are made parents first.
     std::vector<std::string> Missing;
-    for (std::string Dir = WithoutTrailingSlash(Folder); !Dir.empty() && !DirectoryExists(Dir);) {
+    int Made = -1;
+    for (std::string Dir = WithoutTrailingSlash(Folder); !Dir.empty();) {
+        Made = ::mkdir(Dir.c_str(), 0777);
+        if (Made == 0)
+            m_Folders.push_back(Dir);  // made here, so this object may remove it
+        if (Made == 0 || errno != ENOENT)
+            break;
         Missing.push_back(Dir);
         const size_t Slash = Dir.find_last_of('/');
         if (Slash == std::string::npos || Slash == 0)
             break;
         Dir = WithoutTrailingSlash(Dir.substr(0, Slash));
     }
-    for (auto Dir = Missing.rbegin(); Dir != Missing.rend(); ++Dir) {
-        if (::mkdir(Dir->c_str(), 0777) == 0)
-            m_Folders.push_back(*Dir);  // made here, so this object may remove it
-        else if (errno != EEXIST)
-            break;
+    for (auto Dir = Missing.rbegin(); Dir != Missing.rend() && (Made == 0 || errno == EEXIST); ++Dir) {
+        Made = ::mkdir(Dir->c_str(), 0777);
+        if (Made == 0)
+            m_Folders.push_back(*Dir);
     }
-    return DirectoryExists(Folder);
+    return Made == 0 || DirectoryExists(Folder);
 }
 
 void TCreatedFolders::RemoveEmpty()

@@ -64,11 +64,12 @@ void THtmlGenerator::RowEnd() { AddParts({"</tr>\r\n"}); }
 
 void THtmlGenerator::Cell(std::string_view Text, std::string_view Align, std::string_view BgColor, bool Header)
 {
-    const char* tag = Header ? "th" : "td";
+    const std::string_view Open = Header ? "   <th align=\"" : "   <td align=\"";
+    const std::string_view Close = Header ? "</th>\r\n" : "</td>\r\n";
     if (BgColor.empty())
-        AddParts({"   <", tag, " align=\"", Align, "\">", Text, "</", tag, ">\r\n"});
+        AddParts({Open, Align, "\">", Text, Close});
     else
-        AddParts({"   <", tag, " align=\"", Align, "\" bgcolor=\"", BgColor, "\">", Text, "</", tag, ">\r\n"});
+        AddParts({Open, Align, "\" bgcolor=\"", BgColor, "\">", Text, Close});
 }
 
 void THtmlGenerator::CellStart(std::string_view Align) { AddParts({"   <td align=\"", Align, "\">"}); }
@@ -91,18 +92,28 @@ void THtmlGenerator::NumberCell(int Number, std::string_view Align)
     CellEnd();
 }
 
+namespace {
+// The character reference of each byte that needs one; null for the others.
+struct TReferences {
+    const char* Of[256] = {};
+    constexpr TReferences()
+    {
+        Of[static_cast<unsigned char>('<')] = "&lt;";
+        Of[static_cast<unsigned char>('>')] = "&gt;";
+        Of[static_cast<unsigned char>('&')] = "&amp;";
+        Of[static_cast<unsigned char>('"')] = "&quot;";
+    }
+};
+constexpr TReferences kReferences;
+}  // namespace
+
 void AppendHtmlEscaped(std::string& Out, std::string_view Text)
 {
     size_t Plain = 0;  // start of the bytes not yet copied
     for (size_t i = 0; i < Text.size(); ++i) {
-        const char* Reference = nullptr;
-        switch (Text[i]) {
-        case '<': Reference = "&lt;"; break;
-        case '>': Reference = "&gt;"; break;
-        case '&': Reference = "&amp;"; break;
-        case '"': Reference = "&quot;"; break;
-        default: continue;
-        }
+        const char* Reference = kReferences.Of[static_cast<unsigned char>(Text[i])];
+        if (!Reference)
+            continue;
         Out.append(Text.data() + Plain, i - Plain);
         Out += Reference;
         Plain = i + 1;

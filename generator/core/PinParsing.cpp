@@ -12,7 +12,6 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Format.h"
 #include "platform/base/System.h"
-#include "platform/base/Text.h"
 
 namespace {
 // Sort weight of one character when case does not count.
@@ -45,36 +44,7 @@ int ComparePortNames(const std::string& A, const std::string& B)
     return 0;
 }
 
-std::string PortKey(const std::string& Name) { return LowerCase(Name); }
-
 namespace {
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Port names are equal when they differ at most in the case of ASCII letters.
-bool SamePortName(std::string_view A, std::string_view B)
-{
-    if (A.size() != B.size())
-        return false;
-    for (size_t i = 0; i < A.size(); i++)
-        if (Lower(A[i]) != Lower(B[i]))
-            return false;
-    return true;
-}
-
-struct PortNameHash {
-    size_t operator()(std::string_view Name) const
-    {
-        size_t hash = 14695981039346656037ull;
-        for (char c : Name)
-            hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
-        return hash;
-    }
-};
-
-struct PortNameEqual {
-    bool operator()(std::string_view A, std::string_view B) const { return SamePortName(A, B); }
-};
-
 // The text between the brackets of a well-formed index: 1 to 9 digits.
 bool IsIndexText(const std::string& Text)
 {
@@ -145,7 +115,7 @@ bool TPinParsing::SplitArrayName(const std::string& Name, std::string& BaseName,
 PIN_INFO* TPinParsing::FindPort(const std::string& Name)
 {
     for (const auto& pInfo : m_pPortList)
-        if (SamePortName(pInfo->Name, Name))
+        if (TPortNameEqual()(pInfo->Name, Name))
             return pInfo.get();
     return nullptr;
 }
@@ -162,8 +132,11 @@ bool TPinParsing::ParseConnector(TConnector* pConnector, std::string* pMessage)
     ClearPorts();
     // The ports by name (the keys point into the names of the list), and for
     // Check the bits already seen (port number and index).
-    std::unordered_map<std::string_view, size_t, PortNameHash, PortNameEqual> ports;
+    std::unordered_map<std::string_view, size_t, TPortNameHash, TPortNameEqual> ports;
     std::unordered_set<uint64_t> bits;
+    ports.reserve(static_cast<size_t>(pConnector->GetPinCount()));
+    if (pMessage)
+        bits.reserve(static_cast<size_t>(pConnector->GetPinCount()));
     auto Bit = [](size_t Port, int Index) { return (uint64_t{Port} << 32) | static_cast<uint32_t>(Index); };
     const std::string& Connector = pConnector->GetName();
     for (int Position = 0; Position < pConnector->GetPinCount(); Position++) {
@@ -249,6 +222,15 @@ std::string TPinParsing::PortText(int Index) const
     case PIN_DIR_OUTPUT: Direction = "output"; break;
     default: ASSERT_ALWAYS(0);
     }
-    const std::string Range = Info.IsArray ? Format("[%d:%d]", Info.Msb, Info.Lsb) : std::string();
-    return Format("%s\t\t%10s\t\t%s", Direction, Range.c_str(), Info.Name.c_str());
+    std::string Range;
+    if (Info.IsArray)
+        Range = "[" + std::to_string(Info.Msb) + ":" + std::to_string(Info.Lsb) + "]";
+    std::string Text = Direction;
+    Text += "\t\t";
+    if (Range.size() < 10)
+        Text.append(10 - Range.size(), ' ');  // right-aligned in ten characters
+    Text += Range;
+    Text += "\t\t";
+    Text += Info.Name;
+    return Text;
 }

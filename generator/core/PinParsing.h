@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TConnector;
@@ -63,6 +64,27 @@ private:
     std::vector<std::unique_ptr<PIN_INFO>> m_pPortList;
 };
 
-// Lower-case ASCII copy: the key under which port names are compared for
-// equality.
-std::string PortKey(const std::string& Name);
+// Hash and equality of port names as the grouping compares them: ASCII
+// letters without regard to case. For maps keyed by views of the names.
+struct TPortNameHash {
+    size_t operator()(std::string_view Name) const
+    {
+        size_t Hash = 14695981039346656037ull;
+        for (char c : Name)
+            Hash = (Hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ull;
+        return Hash;
+    }
+    static char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+};
+
+struct TPortNameEqual {
+    bool operator()(std::string_view A, std::string_view B) const
+    {
+        if (A.size() != B.size())
+            return false;
+        for (size_t i = 0; i < A.size(); i++)
+            if (TPortNameHash::LowerAscii(A[i]) != TPortNameHash::LowerAscii(B[i]))
+                return false;
+        return true;
+    }
+};

@@ -110,7 +110,7 @@ bool TPinwright::CheckPinNames(TMainBoard* pBoard)
     }
     // Port names of the whole board (compared as the grouping compares them)
     // and the connector that declares each.
-    std::unordered_map<std::string, std::string> Owners;
+    std::unordered_map<std::string_view, const TConnector*, TPortNameHash, TPortNameEqual> Owners;
     std::vector<std::unique_ptr<TPinParsing>> Ports;
     std::string Message;
     for (int i = 0; i < pBoard->GetConnectorCount(); i++) {
@@ -122,9 +122,9 @@ bool TPinwright::CheckPinNames(TMainBoard* pBoard)
         }
         for (int Port = 0; Port < Parsing.GetPortCount(); Port++) {
             const std::string& Name = Parsing.GetPort(Port).Name;
-            auto [Owner, Added] = Owners.emplace(PortKey(Name), pConnector->GetName());
+            auto [Owner, Added] = Owners.emplace(Name, pConnector);
             if (!Added) {
-                MessageDlg(Format("Connectors %s and %s both have a port named %s.", Owner->second.c_str(),
+                MessageDlg(Format("Connectors %s and %s both have a port named %s.", Owner->second->GetName().c_str(),
                                   pConnector->GetName().c_str(), Name.c_str()),
                            mtError, mbOK);
                 return false;

@@ -1,8 +1,7 @@
 #include "generator/core/SharedPins.h"
 
 #include <algorithm>
-#include <cctype>
-#include <unordered_map>
+#include <utility>
 
 #include "generator/core/MainBoard.h"
 
@@ -15,33 +14,60 @@ bool IsWritten(const TPin* pPin)
     return direction == PIN_DIR_INOUT || direction == PIN_DIR_INPUT || direction == PIN_DIR_OUTPUT;
 }
 
-std::string UpperCase(std::string Text)
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Locations compare without regard to the case of their letters.
+int CompareLocations(const std::string& A, const std::string& B)
 {
-    for (char& c : Text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return Text;
+    const std::size_t n = std::min(A.size(), B.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (Upper(A[i]) != Upper(B[i]))
+            return Upper(A[i]) < Upper(B[i]) ? -1 : 1;
+    return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
 }
 }  // namespace
 
 std::vector<TSharedPin> FindSharedPins(const TMainBoard& Board)
 {
-    std::vector<TSharedPin> locations;  // every written location, in the order met
-    std::unordered_map<std::string, std::size_t> index;
+    // Every written pin in board order, then sorted by location (board order
+    // within one location): the pins of one location stand together.
+    std::vector<const TPin*> pins;
     for (int c = 0; c < Board.GetConnectorCount(); ++c) {
         const TConnector* connector = Board.GetConnector(c);
-        for (int p = 0; p < connector->GetPinCount(); ++p) {
-            const TPin* pin = connector->GetPin(p);
-            if (!IsWritten(pin))
-                continue;
-            auto [it, added] = index.try_emplace(UpperCase(pin->GetLocation()), locations.size());
-            if (added)
-                locations.push_back({pin->GetLocation(), {}});
-            std::vector<std::string>& signals = locations[it->second].Signals;
-            if (std::find(signals.begin(), signals.end(), pin->GetName()) == signals.end())
-                signals.push_back(pin->GetName());
-        }
+        for (int p = 0; p < connector->GetPinCount(); ++p)
+            if (IsWritten(connector->GetPin(p)))
+                pins.push_back(connector->GetPin(p));
     }
-    std::erase_if(locations, [](const TSharedPin& location) { return location.Signals.size() < 2; });
+    std::vector<std::size_t> order(pins.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int location = CompareLocations(pins[a]->GetLocation(), pins[b]->GetLocation());
+        return location != 0 ? location < 0 : a < b;
+    });
+    // The locations with two or more distinct names, by their first pin.
+    std::vector<std::pair<std::size_t, TSharedPin>> shared;
+    for (std::size_t first = 0, next = 0; first < order.size(); first = next) {
+        const std::string& location = pins[order[first]]->GetLocation();
+        next = first + 1;
+        while (next < order.size() && CompareLocations(pins[order[next]]->GetLocation(), location) == 0)
+            ++next;
+        if (next - first < 2)
+            continue;
+        TSharedPin pin{location, {}};
+        for (std::size_t i = first; i < next; ++i) {
+            const std::string& name = pins[order[i]]->GetName();
+            if (std::find(pin.Signals.begin(), pin.Signals.end(), name) == pin.Signals.end())
+                pin.Signals.push_back(name);
+        }
+        if (pin.Signals.size() >= 2)
+            shared.emplace_back(order[first], std::move(pin));
+    }
+    std::sort(shared.begin(), shared.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TSharedPin> locations;
+    locations.reserve(shared.size());
+    for (auto& entry : shared)
+        locations.push_back(std::move(entry.second));
     return locations;
 }
 

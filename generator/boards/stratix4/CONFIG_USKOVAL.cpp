@@ -239,6 +239,19 @@ std::string HsmcHeader(const THsmcPort& Port)
     return header;
 }
 
+// The headers of the HSMC ports, composed from the table once: every board
+// built uses them.
+const std::string& HsmcHeaderOf(int Port)
+{
+    static const std::vector<std::string> headers = [] {
+        std::vector<std::string> all;
+        for (const THsmcPort& port : kHsmcPorts)
+            all.push_back(HsmcHeader(port));
+        return all;
+    }();
+    return headers[static_cast<std::size_t>(Port)];
+}
+
 // The Count positions given by ranges ("4-7 G17 G15 A16 F15; 198 R18") as a
 // header.
 std::string HeaderOfRanges(const char* Ranges, int Count)
@@ -258,6 +271,13 @@ std::string HeaderOfRanges(const char* Ranges, int Count)
     std::string header;
     for (const std::string& position : positions)
         header += position + " ";
+    return header;
+}
+
+// The DDR3 SODIMM's header, composed once.
+const std::string& Ddr3SodimmHeader()
+{
+    static const std::string header = HeaderOfRanges(kDdr3Sodimm, 204);
     return header;
 }
 
@@ -411,7 +431,7 @@ void BuildUskovalBoard(TMainBoard* pBoard, const USKOVAL_CONFIG& Config)
     }
     if (Config.bDDR3) {
         pBoard->AddConnector(BuildMasterConnector("DDR3 SODIMM", "", CONNECTOR_DDR3_SODIMM, MASTER_DDR3_SODIMM, 204,
-                                                  {HeaderOfRanges(kDdr3Sodimm, 204).c_str()}));
+                                                  {Ddr3SodimmHeader().c_str()}));
         add("OCT RUP/RDN for Altera DDR3 UniPHY Controller", kDdr3Termination, IO_STD_1V5);
     }
 
@@ -427,7 +447,7 @@ void BuildUskovalBoard(TMainBoard* pBoard, const USKOVAL_CONFIG& Config)
         if (port == USKOVAL_HSMC_C && gpio)
             continue;
         AddCardMaster(pBoard, Config.nHSMCDaughterId[port], Format("HSMC-%c", 'A' + port).c_str(), CONNECTOR_HSMC,
-                      MASTER_HSMC + port, 160, HsmcHeader(kHsmcPorts[port]).c_str());
+                      MASTER_HSMC + port, 160, HsmcHeaderOf(port).c_str());
     }
     const uint8_t* cards = Config.nHSMCDaughterId;
     if (cards[0] || cards[1] || cards[2])

@@ -308,6 +308,15 @@ TEST(ProjectFolder, FoldersThatExistedOrHoldFilesAreNeverRemoved)
         EXPECT_TRUE(DirectoryExists(tmp.Path() + "CodeGenerated/THIRD/x/y"));
     }
     EXPECT_FALSE(DirectoryExists(tmp.Path() + "CodeGenerated/THIRD"));
+
+    // A file where a folder is asked for, or where one of its parents is.
+    {
+        TCreatedFolders created;
+        WriteFile(tmp.Path() + "CodeGenerated/plain", "x");
+        EXPECT_FALSE(created.Create(tmp.Path() + "CodeGenerated/plain"));
+        EXPECT_FALSE(created.Create(tmp.Path() + "CodeGenerated/plain/sub/"));
+    }
+    EXPECT_EQ(ReadFile(tmp.Path() + "CodeGenerated/plain"), "x");
     SetExeNameForTesting("");
 }
 

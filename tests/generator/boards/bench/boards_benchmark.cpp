@@ -51,12 +51,17 @@ struct Projects {
 
 double PlainWrites(const std::vector<std::string>& files, const std::string& folder);
 
-// The page's Generate into the folder, then plain writes of what it wrote.
-void Generate(TBoardPage* page, ConfirmingDialogs& dialogs, const std::string& folder, Projects& out)
+// The page's Generate, its dialog accepting the proposed folder as a user
+// usually does, then plain writes of what it wrote into a fresh folder. The
+// project folder is then moved beside them (not timed), so that every
+// project takes the path of a new project: the proposed folder made and
+// kept. Moved, not removed: freeing the files would load the next projects.
+void Generate(TBoardPage* page, ConfirmingDialogs& dialogs, const std::string& plainFolder, Projects& out)
 {
-    ForceDirectories(folder);
-    const std::string qpf = folder + page->EditProjectName->Text() + ".qpf";
-    dialogs.AnswerFile(qpf);
+    const std::string project = page->EditProjectName->Text();
+    const std::string folder =
+        ProgramFolder() + "CodeGenerated/" + page->Settings().BoardFolder + "/" + project + "/";
+    dialogs.AnswerFile(folder + project + ".qpf");
     const double start = CpuSeconds();
     page->ButtonGenClick(nullptr);
     out.seconds += CpuSeconds() - start;
@@ -64,10 +69,11 @@ void Generate(TBoardPage* page, ConfirmingDialogs& dialogs, const std::string& f
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         files.push_back(entry.path().string());
-    ForceDirectories(folder + "plain/");
-    out.plain += PlainWrites(files, folder + "plain/");
+    ForceDirectories(plainFolder);
+    out.plain += PlainWrites(files, plainFolder);
     for (const std::string& file : files)
         out.bytes += std::filesystem::file_size(file);
+    std::filesystem::rename(folder, plainFolder + "project");
 }
 
 // Writes the same bytes again with plain writes; the CPU seconds it took.
