@@ -81,7 +81,8 @@ void TImage::PictureChanged()
 {
     auto* widget = static_cast<ImageWidget*>(Widget());
     const QImage& image = m_picture.Bitmap()->Image();
-    widget->pixmap = QPixmap::fromImage(m_transparent && !image.isNull() ? TransparentByBottomLeft(image) : image);
+    QImage shown = m_transparent && !image.isNull() ? TransparentByBottomLeft(image) : image;
+    widget->pixmap = QPixmap::fromImage(std::move(shown));
     if (m_autoSize && !image.isNull())
         widget->resize(image.size());
     widget->update();

@@ -28,17 +28,27 @@ std::map<std::string, QImage>& DrawnPictures()
 
 QImage TransparentByBottomLeft(const QImage& image)
 {
-    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return QImage();
+    // One pass from the picture's own pixels to the premultiplied format the
+    // screen's pixmaps use, so a picture shown on a form is taken as it is,
+    // without another conversion. Colours are compared unpremultiplied.
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage source = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    QImage keyed(source.size(), QImage::Format_ARGB32_Premultiplied);
     if (keyed.isNull())
         return keyed;
-    QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
+    keyed.setDevicePixelRatio(source.devicePixelRatio());
+    keyed.setDotsPerMeterX(source.dotsPerMeterX());
+    keyed.setDotsPerMeterY(source.dotsPerMeterY());
+    const QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
     const int width = keyed.width();
     const int height = keyed.height();
     for (int row = 0; row < height; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(row));
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(keyed.scanLine(row));
         for (int col = 0; col < width; ++col)
-            if ((line[col] | 0xFF000000u) == key)
-                line[col] = 0;
+            out[col] = (in[col] | 0xFF000000u) == key ? 0 : qPremultiply(in[col]);
     }
     return keyed;
 }

@@ -26,7 +26,8 @@ enum : TColor {
 };
 QColor ToQColor(TColor color);
 // The picture with every pixel of its bottom-left pixel's colour made
-// transparent, as the class library draws a transparent bitmap.
+// transparent, as the class library draws a transparent bitmap; premultiplied
+// (Format_ARGB32_Premultiplied), the format a pixmap shows without converting.
 QImage TransparentByBottomLeft(const QImage& image);
 
 enum TCursor { crDefault, crHandPoint, crHourGlass };

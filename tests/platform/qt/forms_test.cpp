@@ -428,6 +428,33 @@ TEST_F(Forms, ImageSizesToItsPictureAndShapeFramesOverIt)
     EXPECT_NE(shot.pixelColor(10, 59), QColor(Qt::white));  // transparent pixel
 }
 
+// A transparent picture comes premultiplied, the format pixmaps show without
+// another copy; the key and the kept colours are the same for every source
+// format, half-transparent pixels included.
+TEST(TransparentPictures, KeyedOnceIntoTheFormPixmapsShow)
+{
+    QImage opaque(4, 2, QImage::Format_RGB32);
+    opaque.fill(QColor(10, 200, 30));
+    opaque.setPixelColor(0, 1, Qt::white);  // bottom-left: the key
+    opaque.setPixelColor(2, 0, Qt::white);
+    QImage halfTransparent = opaque.convertToFormat(QImage::Format_ARGB32);
+    halfTransparent.setPixelColor(3, 0, QColor(200, 100, 50, 128));
+    for (const QImage& source : {opaque, halfTransparent, opaque.convertToFormat(QImage::Format_Indexed8),
+                                 halfTransparent.convertToFormat(QImage::Format_ARGB32_Premultiplied)}) {
+        SCOPED_TRACE(source.format());
+        const QImage keyed = TransparentByBottomLeft(source);
+        EXPECT_EQ(keyed.format(), QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(keyed.size(), source.size());
+        EXPECT_EQ(keyed.pixel(0, 1), 0u);
+        EXPECT_EQ(keyed.pixel(2, 0), 0u);
+        EXPECT_EQ(keyed.pixelColor(1, 1), QColor(10, 200, 30));
+        if (source.hasAlphaChannel()) {
+            EXPECT_NEAR(keyed.pixelColor(3, 0).red(), 200, 2);
+        }
+    }
+    EXPECT_TRUE(TransparentByBottomLeft(QImage()).isNull());
+}
+
 TEST_F(Forms, LeftControlKeyIsToldFromTheRightOne)
 {
     TFormSample form(nullptr);
