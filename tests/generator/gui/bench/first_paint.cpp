@@ -1,6 +1,7 @@
 // Starts a program and prints the milliseconds from its start until its first
-// top-level window is painted, then that window's size ("<ms> <w>x<h>"), and
-// ends the program. "Painted" is the X server's damage report on the window:
+// top-level window is painted, that window's size and the processor time the
+// program's threads had used by then ("<ms> <w>x<h> <cpu ms>"; the processor
+// time is little changed by other load on the machine), and ends the program. "Painted" is the X server's damage report on the window:
 // the first drawing into it after it was mapped (a Qt window has no
 // background of its own, so mapping alone draws nothing). Needs an X display
 // with the DAMAGE extension (Xvfb has it).
@@ -14,6 +15,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -23,6 +26,21 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::time_point since)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// The time the process's threads have run so far, from the scheduler's
+// statistics (nanoseconds, first field of each thread's schedstat).
+double CpuMilliseconds(pid_t pid)
+{
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double run = 0;
+        if (stat >> run)
+            ns += run;
+    }
+    return ns / 1e6;
 }
 
 void End(pid_t pid)
@@ -91,7 +109,9 @@ int main(int argc, char** argv)
             if (!mapped.count(damage->drawable))
                 continue;
             const double ms = Milliseconds(start);
-            std::printf("%.2f %dx%d\n", ms, damage->geometry.width, damage->geometry.height);
+            ::kill(pid, SIGSTOP);
+            std::printf("%.2f %dx%d %.2f\n", ms, damage->geometry.width, damage->geometry.height,
+                        CpuMilliseconds(pid));
             std::fflush(stdout);
             End(pid);
             return 0;
