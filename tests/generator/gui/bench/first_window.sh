@@ -3,8 +3,9 @@
 # a window of Pinwright's first window's size) and Pinwright alternately, N
 # times each, on the X display in $DISPLAY (an Xvfb), and prints the medians
 # and their ratio: of the time until the window is painted, and of the
-# processor time the program used until then (steadier on a busy machine). Run by hand, after building the targets Pinwright,
-# first_paint and bare_window in the build folder:
+# processor time the program used until then (steadier on a busy machine).
+# Run by hand, after building the targets Pinwright, first_paint and
+# bare_window in the build folder:
 #   Xvfb :51 -screen 0 1600x1200x24 &
 #   DISPLAY=:51 tests/generator/gui/bench/first_window.sh build-rel [N=40]
 # first_paint (beside this script) defines "painted"; it needs libxdamage-dev.
