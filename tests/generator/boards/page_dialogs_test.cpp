@@ -444,7 +444,7 @@ TEST_F(PageDialogs, SuccessBoxShowsALongProjectFolderAsItIs)
     steps.File([&](QFileDialog* d) { TypeAndAccept(d, folder + "TRESSOLIN.qpf"); }).Box(ReadAndOk(success));
     page->ButtonGen->Click();
     ASSERT_TRUE(steps.AllDone());
-    EXPECT_EQ(success.text, "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" + folder);
+    EXPECT_EQ(success.text, kSuccess + folder);
     EXPECT_TRUE(success.fitsTheScreen);
     EXPECT_TRUE(success.textFits);
 }

@@ -148,8 +148,7 @@ TEST_F(QuerrithPage, LeftCtrlIsAnOrdinaryGenerate)
     SetKeyDown(VK_LCONTROL, false);
     EXPECT_EQ(BeepCount(), beeps);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" +
-                            ProjectFolder("CTRL"));
+    EXPECT_EQ(shown[0], kSuccess + ProjectFolder("CTRL"));
     EXPECT_TRUE(FileExists(ProjectFolder("CTRL") + "CTRL.v"));
 }
 

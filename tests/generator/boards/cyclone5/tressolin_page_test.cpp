@@ -507,8 +507,7 @@ TEST_F(TressolinPage, GenerateWritesTheProjectAndReportsTheFolder)
     const auto texts = Generate(page);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(script.Log().back().type, mtInformation);
-    EXPECT_EQ(texts[0], "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" +
-                            ProjectFolder());
+    EXPECT_EQ(texts[0], kSuccess + ProjectFolder());
     for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
         EXPECT_TRUE(FileExists(ProjectFolder() + "TRESSOLIN" + ext)) << ext;
     // Generating never changes the page's record.
