@@ -1,7 +1,9 @@
 // Time of TPinwright::Build for a board of 480 pins against writing the same
 // five files' bytes with plain writes, and the two in pairs in one run: the
 // counter build_over_plain is the CPU time of the builds over that of the
-// plain writes. Run by hand:
+// plain writes. In the same pairs, replace_over_plain is what replacing the
+// files as the writer does (a new file beside each, then a rename over it)
+// costs by itself, with the same bytes and no text composed. Run by hand:
 //   <build>/bin/writers_benchmark
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -84,6 +86,18 @@ void PlainWrites(const std::vector<std::pair<std::string, std::string>>& files)
     }
 }
 
+// The same bytes, each file replaced as the writer replaces it.
+void ReplacingWrites(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    for (const auto& [name, bytes] : files) {
+        const std::string temporary = name + ".tmp";
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::close(fd);
+        ::rename(temporary.c_str(), name.c_str());
+    }
+}
+
 void BM_PlainWrites(benchmark::State& state)
 {
     TMainBoard board;
@@ -108,8 +122,8 @@ double CpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// One build and one plain write of its bytes per iteration, so that both
-// see the same load of the machine.
+// One build, one plain write of its bytes and one replacing write of them per
+// iteration, so that all three see the same load of the machine.
 void BM_BuildAgainstPlainWrites(benchmark::State& state)
 {
     TMainBoard board;
@@ -117,19 +131,23 @@ void BM_BuildAgainstPlainWrites(benchmark::State& state)
     TempFolder tmp;
     const std::string project = tmp.Path() + "bench.qpf";
     const auto files = ProjectFiles(board, tmp.Path());
-    double build = 0, plain = 0;
+    double build = 0, plain = 0, replace = 0;
     for (auto _ : state) {
         const double start = CpuSeconds();
         TPinwright writer;
         benchmark::DoNotOptimize(writer.Build(&board, project));
         const double built = CpuSeconds();
         PlainWrites(files);
-        plain += CpuSeconds() - built;
+        const double written = CpuSeconds();
+        ReplacingWrites(files);
+        replace += CpuSeconds() - written;
+        plain += written - built;
         build += built - start;
     }
     state.counters["build_us"] = benchmark::Counter(build * 1e6 / static_cast<double>(state.iterations()));
     state.counters["plain_us"] = benchmark::Counter(plain * 1e6 / static_cast<double>(state.iterations()));
     state.counters["build_over_plain"] = plain > 0 ? build / plain : 0;
+    state.counters["replace_over_plain"] = plain > 0 ? replace / plain : 0;
 }
 BENCHMARK(BM_BuildAgainstPlainWrites)->Unit(benchmark::kMicrosecond);
 }  // namespace
