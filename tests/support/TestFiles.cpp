@@ -11,7 +11,7 @@
 
 TempFolder::TempFolder()
 {
-    char tmpl[] = "/tmp/writers_test_XXXXXX";
+    char tmpl[] = "/tmp/norvale_test_XXXXXX";
     if (!::mkdtemp(tmpl))
         throw std::runtime_error("mkdtemp failed");
     m_path = std::string(tmpl) + "/";

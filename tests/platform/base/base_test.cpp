@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/base/Assert.h"
 #include "platform/base/Dialogs.h"
@@ -17,36 +12,7 @@
 #include "platform/base/Resources.h"
 #include "platform/base/System.h"
 #include "platform/base/Text.h"
-
-namespace {
-// A fresh folder below /tmp (Path ends in '/'), removed with everything in it
-// at the end.
-class TempDir {
-public:
-    TempDir()
-    {
-        char tmpl[] = "/tmp/platform_test_XXXXXX";
-        m_path = std::string(::mkdtemp(tmpl)) + "/";
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-}  // namespace
+#include "tests/support/TestFiles.h"
 
 TEST(Format, GrowsPastTheSmallBuffer)
 {
@@ -57,15 +23,15 @@ TEST(Format, GrowsPastTheSmallBuffer)
 
 TEST(IniFile, ReadsWritesAndFallsBackToTheDefault)
 {
-    TempDir tmp;
+    TempFolder tmp;
     const std::string& dir = tmp.Path();
     TIniFile ini(dir + "P.INI");
     EXPECT_EQ(ini.ReadInteger("Pinwright", "MainBoard", 0), 0);  // no file
     ini.WriteInteger("Pinwright", "MainBoard", 24);
-    EXPECT_EQ(ReadAll(dir + "P.INI"), "[Pinwright]\r\nMainBoard=24\r\n");
+    EXPECT_EQ(ReadFile(dir + "P.INI"), "[Pinwright]\r\nMainBoard=24\r\n");
     ini.WriteInteger("Other", "Key", -1);
     ini.WriteInteger("pinwright", "mainboard", 5);  // names ignore case
-    EXPECT_EQ(ReadAll(dir + "P.INI"), "[Pinwright]\r\nMainBoard=5\r\n\r\n[Other]\r\nKey=-1\r\n");
+    EXPECT_EQ(ReadFile(dir + "P.INI"), "[Pinwright]\r\nMainBoard=5\r\n\r\n[Other]\r\nKey=-1\r\n");
     EXPECT_EQ(ini.ReadInteger("PINWRIGHT", "MAINBOARD", 0), 5);
 
     struct Case { const char* text; int expected; } cases[] = {
@@ -81,7 +47,7 @@ TEST(IniFile, WriteWhereNoFileCanBeMadeRaises)
 {
     // A folder that cannot take the file (its "folder" is a plain file: this
     // holds for root too, which ignores permission bits).
-    TempDir tmp;
+    TempFolder tmp;
     const std::string& dir = tmp.Path();
     std::ofstream(dir + "plain") << "x";
     TIniFile ini(dir + "plain/P.INI");
@@ -99,7 +65,7 @@ TEST(Paths, SplitAndChange)
     EXPECT_EQ(ChangeFileExt("/a.b/Pinwright.exe", ".INI"), "/a.b/Pinwright.INI");
     EXPECT_EQ(IncludeTrailingPathDelimiter("/a"), "/a/");
 
-    TempDir tmp;
+    TempFolder tmp;
     const std::string& dir = tmp.Path();
     EXPECT_TRUE(ForceDirectories(dir + "x/y/z/"));
     EXPECT_TRUE(DirectoryExists(dir + "x/y/z"));
@@ -163,7 +129,7 @@ TEST(Dialogs, DefaultButtonAnswersAnUnscriptedBox)
 // without a question. No goes back to the dialog with the chosen name.
 TEST(FileDialogs, SaveAsksBeforeReplacingAFileOfAnotherType)
 {
-    TempDir dir;
+    TempFolder dir;
     std::ofstream(dir.Path() + "TRESSOLIN.qpf") << "project";
     std::ofstream(dir.Path() + "OLD.CFG") << "old";
     std::ofstream(dir.Path() + "noext") << "x";
@@ -226,7 +192,7 @@ TEST(FileDialogs, SaveAsksBeforeReplacingAFileOfAnotherType)
     script.AnswerFile(dir.Path() + "TRESSOLIN.qpf");
     EXPECT_TRUE(any.Execute());
     EXPECT_TRUE(script.MessageTexts().empty());
-    EXPECT_EQ(ReadAll(dir.Path() + "TRESSOLIN.qpf"), "project");
+    EXPECT_EQ(ReadFile(dir.Path() + "TRESSOLIN.qpf"), "project");
 }
 
 namespace {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,11 +14,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtDialogs.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 // Runs code on the next modal Qt dialog once it is open.
@@ -35,20 +34,6 @@ void WhenDialog(std::function<void(Dialog*)> code)
     });
 }
 
-// A folder of its own under /tmp, removed with what it holds at the end.
-struct TempFolder {
-    std::string path;
-    TempFolder()
-    {
-        char tmpl[] = "/tmp/qt_dialogs_XXXXXX";
-        path = std::string(::mkdtemp(tmpl)) + "/";
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 }  // namespace
 
 TEST(QtDialogs, MessageBoxShowsTheButtonsAndAnswersTheModalResult)
@@ -77,7 +62,7 @@ TEST(QtDialogs, SaveDialogStartsInTheFolderAndAddsTheDefaultExtension)
 {
     EnsureApplication();
     const TempFolder folder;
-    const std::string& dir = folder.path;
+    const std::string& dir = folder.Path();
     std::ofstream(dir + "OLD.CFG") << "x";
     QtDialogs dialogs;
     QString startDir;
@@ -254,7 +239,7 @@ TEST(QtDialogs, AllFilesFilterShowsFilesWithoutAnExtension)
 {
     EnsureApplication();
     const TempFolder folder;
-    const std::string& dir = folder.path;
+    const std::string& dir = folder.Path();
     std::ofstream(dir + "README") << "x";
     std::ofstream(dir + "a.cfg") << "x";
     QtDialogs dialogs;
