@@ -437,37 +437,20 @@ bool TBoardPage::RecordInRange(const uint8_t* Record)
         if (value < 0 || value >= field.Combo->Items()->Count())
             return false;
     }
-    return SlotCardsInRange(Record) && PageRecordInRange(Record);
-}
-
-bool TBoardPage::SlotCardsInRange(const uint8_t* Record)
-{
-    for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-        // A slot whose cards follow a voltage row offers those of the record's voltage.
-        const TCardList* list = m_Slots[i].List;
-        if (const TVoltageRow* voltage = RecordVoltage(Record, i)) {
-            TSlotRow row = m_Slots[i].Row;
-            row.Voltage = voltage->Voltage;
-            list = BuiltCardList(row);
-        }
-        const int card = RecordCard(Record, i);
-        const uint8_t* ids = list->Ids;
-        const uint8_t* end = ids + *list->Count;
-        if (card != 0 && (card < 0 || card > 255 || std::find(ids, end, card) == end))
-            return false;
-    }
-    return true;
+    return PageRecordInRange(Record);
 }
 
 bool TBoardPage::PageRecordInRange(const uint8_t*) { return true; }
 
-bool TBoardPage::FlagsAreBits(const uint8_t* Record) const
+int TBoardPage::ListedRow(std::size_t Slot, int Card) const
 {
-    for (const TFlagBinding& flag : m_Flags)
-        if (Record[flag.Offset] > 1)
-            return false;
-    return true;
+    const TCardList* list = m_Slots[Slot].List;
+    for (int row = 0; row < *list->Count; ++row)
+        if (list->Ids[row] == Card)
+            return row;
+    return -1;
 }
+
 void TBoardPage::FieldChanged(TComboBox*) {}
 void TBoardPage::FlagChanged(TCheckBox*) {}
 
@@ -522,13 +505,9 @@ void TBoardPage::RecordToForm(const uint8_t* Record)
         // A card the list does not offer leaves the combo on its row (a slot
         // out of use holds card 0 in the records the page writes).
         const TCardSlot& slot = m_Slots[i];
-        const int card = RecordCard(Record, i);
-        for (int row = 0; row < *slot.List->Count; ++row) {
-            if (slot.List->Ids[row] == card) {
-                slot.Combo->SetItemIndex(row);
-                break;
-            }
-        }
+        const int row = ListedRow(i, RecordCard(Record, i));
+        if (row >= 0)
+            slot.Combo->SetItemIndex(row);
         slot.Prefix->SetText(slot.Combo->ItemIndex() != 0 ? ReadText(Record + slot.Row.PrefixOffset) : std::string());
     }
     if (m_Settings.LinkedGpioPair && m_Settings.LinkPairOnShow) {

@@ -330,16 +330,15 @@ protected:
     virtual void FieldChanged(TComboBox* Combo);
     // A component check box was clicked (before the frames are refreshed).
     virtual void FlagChanged(TCheckBox* Box);
-    // A loaded record is shown only when every field is in range: each card
-    // id is 0 or one the slot's list offers, each field combo's value is one
-    // of its rows, and the page's own fields pass this hook.
+    // A loaded record is shown only when every field combo's value is one of
+    // its rows and the page's own fields pass this hook. Any card id is shown
+    // (one the slot's list does not offer leaves the combo on its row), and
+    // any flag byte (not 0 ticks the box).
     bool RecordInRange(const uint8_t* Record);
     virtual bool PageRecordInRange(const uint8_t* Record);
-    // Each slot's card id in Record is 0 or one the slot's list offers (for a
-    // record that keeps several sets of cards).
-    bool SlotCardsInRange(const uint8_t* Record);
-    // Every component flag of Record is 0 or 1 (for PageRecordInRange).
-    bool FlagsAreBits(const uint8_t* Record) const;
+    // The row of a slot's list that offers Card (the first), or -1 when the
+    // list does not offer it.
+    int ListedRow(std::size_t Slot, int Card) const;
 
     void SaveDefaultFile();
 

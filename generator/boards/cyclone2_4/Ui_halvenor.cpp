@@ -52,8 +52,14 @@ TFormHalvenor::~TFormHalvenor()
 
 void TFormHalvenor::ConfigToForm(HALVENOR_CONFIG* pConfig)
 {
+    // The card row remembered for 3.3 V is the row the header shows there,
+    // or the loaded card's; a card the list does not offer leaves it.
+    const TComboBox* combo = m_Slots[kGpioSlot].Combo;
+    if (combo->Enabled())
+        m_GpioCardRow = combo->ItemIndex();
+    if (const int row = ListedRow(kGpioSlot, pConfig->nGpioDaughterId); row >= 0)
+        m_GpioCardRow = row;
     TBoardPageOf::ConfigToForm(pConfig);
-    m_GpioCardRow = m_Slots[kGpioSlot].Combo->ItemIndex();
     ApplyGpioVoltage();
     UpdateCardImages();
     UpdateShapes();

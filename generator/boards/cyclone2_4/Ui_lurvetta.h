@@ -9,10 +9,6 @@ class TFormLurvetta : public TBoardPageOf<LURVETTA_CONFIG> {
 public:
     explicit TFormLurvetta(TComponent* Owner);
     ~TFormLurvetta() override;
-
-protected:
-    // A loaded record's flags are 0 or 1.
-    bool PageRecordInRange(const uint8_t* Record) override { return FlagsAreBits(Record); }
 };
 
 extern TFormLurvetta* FormLurvetta;

@@ -17,17 +17,6 @@ const bool yarnoltRegistered = RegisterBoardPage(MAINBOARD_YARNOLT, [](TComponen
 const bool yarnoltPictured = RegisterBoardPicture(YarnoltPicture(), YarnoltComponents(), YarnoltSlots());
 
 enum { kGpioSlot, kHsmcSlot };
-
-// The row of Card in a slot's list; Row unchanged when the list lacks it.
-void RowOfCard(const TCardSlot& Slot, uint8_t Card, int& Row)
-{
-    for (int row = 0; row < *Slot.List->Count; ++row) {
-        if (Slot.List->Ids[row] == Card) {
-            Row = row;
-            return;
-        }
-    }
-}
 }  // namespace
 
 TFormYarnolt::TFormYarnolt(TComponent* Owner) : TBoardPageOf(Owner, BuildYarnoltBoard)
@@ -50,20 +39,29 @@ TFormYarnolt::~TFormYarnolt()
 }
 
 // The page's own record shown (at start and after a load): its card rows
-// are remembered and selected from there.
+// are remembered and selected from there, and the pictures and frames follow
+// the rows selected.
 void TFormYarnolt::ConfigToForm(YARNOLT_CONFIG* pConfig)
 {
+    // The header's row is remembered whenever it is chosen: the row it shows.
+    if (pConfig == &Config.Config)
+        m_GpioCardRow = m_Slots[kGpioSlot].Combo->ItemIndex();
     TBoardPageOf::ConfigToForm(pConfig);
     if (pConfig != &Config.Config)
         return;
     RememberCardSelection();
     RestoreCardSelection();
+    UpdateCardImages();
+    UpdateShapes();
 }
 
 void TFormYarnolt::RememberCardSelection()
 {
-    RowOfCard(m_Slots[kGpioSlot], Config.Config.nGpioDaughterId, m_GpioCardRow);
-    RowOfCard(m_Slots[kHsmcSlot], Config.Config.nHSMCDaughterId, m_HSMCCardRow);
+    // A card the list does not offer leaves its remembered row.
+    if (const int row = ListedRow(kGpioSlot, Config.Config.nGpioDaughterId); row >= 0)
+        m_GpioCardRow = row;
+    if (const int row = ListedRow(kHsmcSlot, Config.Config.nHSMCDaughterId); row >= 0)
+        m_HSMCCardRow = row;
 }
 
 void TFormYarnolt::RestoreCardSelection()

@@ -2,8 +2,9 @@
 // The Yarnolt board page (board 14): a 40-pin GPIO header and an HSMC
 // connector; the HSMC default card takes the prefix "HSMC_" when the user
 // gives none; the card rows are remembered when the page's record is shown
-// (at start and after a load) and selected again from there; a PCIe box
-// ticked brings the transceiver warning after a successful Generate.
+// (at start and after a load; the header's also as chosen) and selected
+// again from there; a PCIe box ticked brings the transceiver warning after a
+// successful Generate.
 #include "generator/core/BoardRecords.h"
 #include "generator/core/Ui_BoardPage.h"
 
@@ -23,8 +24,6 @@ public:
 
 protected:
     std::string GenerateWarnings() override;
-    // A loaded record's flags are 0 or 1.
-    bool PageRecordInRange(const uint8_t* Record) override { return FlagsAreBits(Record); }
 };
 
 extern TFormYarnolt* FormYarnolt;

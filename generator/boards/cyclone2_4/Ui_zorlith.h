@@ -9,10 +9,6 @@ class TFormZorlith : public TBoardPageOf<ZORLITH_CONFIG> {
 public:
     explicit TFormZorlith(TComponent* Owner);
     ~TFormZorlith() override;
-
-protected:
-    // A loaded record's flags are 0 or 1.
-    bool PageRecordInRange(const uint8_t* Record) override { return FlagsAreBits(Record); }
 };
 
 extern TFormZorlith* FormZorlith;

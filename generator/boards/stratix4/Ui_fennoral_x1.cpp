@@ -153,9 +153,17 @@ std::string TFormFennoral_X1::GenerateWarnings()
 }
 
 // A file this page never writes (the reserved flag set, an 80-pin card on one
-// GPIO header only) would stop the definition: refused on loading.
+// GPIO header only) would stop the definition: refused on loading. A header
+// whose card its list does not offer keeps the card it shows, and the page
+// does not couple the headers when it shows a record: the pair shown must
+// hold together too.
 bool TFormFennoral_X1::PageRecordInRange(const uint8_t* Record)
 {
     const auto& config = *reinterpret_cast<const FENNORAL_X1_CONFIG*>(Record);
-    return config.bMax2 == 0 && GpioPairConsistent(config.nGpioDaughterId);
+    uint8_t shown[2];
+    for (int header : {GPIO_0, GPIO_1}) {  // the headers are slots 0 and 1
+        const uint8_t card = config.nGpioDaughterId[header];
+        shown[header] = ListedRow(static_cast<std::size_t>(header), card) >= 0 ? card : SlotCard(header);
+    }
+    return config.bMax2 == 0 && GpioPairConsistent(config.nGpioDaughterId) && GpioPairConsistent(shown);
 }

@@ -99,12 +99,12 @@ void TFormFennoral_X2::AttachCards(TMainBoard* pBoard, const FENNORAL_X2_CONFIG&
     AttachSlotCards(pBoard, Bytes(&Record) + FennoralX2Element(m_CurrentFpga));
 }
 
-// The board type the one-row combo cannot show, a card of FPGA 2 the lists do
-// not offer (FPGA 1's the page base checks), or the reserved flag set are
-// refused on loading.
+// The reserved flag set in either FPGA's configuration would stop the
+// definition: refused on loading. (A board type the one-row combo cannot
+// show is generated as the row it shows, and cards of either FPGA that the
+// lists do not offer leave the combos on their rows.)
 bool TFormFennoral_X2::PageRecordInRange(const uint8_t* Record)
 {
     const auto& config = *reinterpret_cast<const FENNORAL_X2_CONFIG*>(Record);
-    return config.BoardType < ComboBoxBoard->Items()->Count() && config.F[0].bMax2 == 0 && config.F[1].bMax2 == 0 &&
-           SlotCardsInRange(Record + FennoralX2Element(1));
+    return config.F[0].bMax2 == 0 && config.F[1].bMax2 == 0;
 }

@@ -261,17 +261,21 @@ void TFormUskoval::ConfigToForm(USKOVAL_CONFIG* pConfig)
     UpdateShapes();
 }
 
-// A file this page never writes: a GPIO card the dialog does not offer, or an
-// 80-pin card on one header only (which the definition could not build).
+// A file this page never writes: an 80-pin card on one GPIO header only
+// (which the definition could not build). A header whose card the dialog does
+// not offer keeps the card the dialog shows for it: the pair shown must hold
+// together too.
 bool TFormUskoval::PageRecordInRange(const uint8_t* Record)
 {
     const auto& config = *reinterpret_cast<const USKOVAL_CONFIG*>(Record);
     const uint8_t* offered = GpioCardList.m_DaughterId;
     const uint8_t* end = offered + GpioCardList.m_nDaughterNum;
-    for (uint8_t card : config.nGpioDaughterId)
-        if (std::find(offered, end, card) == end)
-            return false;
-    return GpioPairConsistent(config.nGpioDaughterId);
+    uint8_t shown[2];
+    for (int header : {GPIO_0, GPIO_1}) {
+        const uint8_t card = config.nGpioDaughterId[header];
+        shown[header] = std::find(offered, end, card) != end ? card : GpioCard(header);
+    }
+    return GpioPairConsistent(config.nGpioDaughterId) && GpioPairConsistent(shown);
 }
 
 // ------------------------------------------------------------- refreshes

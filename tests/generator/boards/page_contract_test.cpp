@@ -68,6 +68,14 @@ public:
         EXPECT_TRUE((page->*&PageRecord::SaveConfig)(scratch));
         return ReadFile(scratch);
     }
+    static const std::vector<TFlagBinding>& Flags(TBoardPage* page) { return page->*&PageRecord::m_Flags; }
+    // Whether a slot is offered the cards of a voltage row's row.
+    static bool FollowsAVoltageRow(TBoardPage* page, std::size_t slot)
+    {
+        const std::vector<TFieldCombo>& fields = page->*&PageRecord::m_Fields;
+        return std::any_of(fields.begin(), fields.end(),
+                           [&](const TFieldCombo& f) { return f.VoltageSlot == static_cast<int>(slot); });
+    }
 };
 
 int32_t SizeField(const std::string& record)
@@ -124,6 +132,42 @@ std::vector<int> PlainRows(const TCardSlot& slot)
         for (int row = 1; row < *slot.List->Count; ++row)
             rows.push_back(row);
     return rows;
+}
+
+// A card id a slot's list does not offer: the first of 1 to 255.
+int UnlistedCard(const TCardSlot& slot)
+{
+    const uint8_t* ids = slot.List->Ids;
+    const uint8_t* end = ids + *slot.List->Count;
+    int card = 1;
+    while (std::find(ids, end, card) != end)
+        ++card;
+    return card;
+}
+
+void PutCard(std::string& record, const TSlotRow& row, int card)
+{
+    if (row.IdBytes == 1) {
+        record[row.IdOffset] = char(card);
+    } else {
+        const int32_t id = card;
+        std::memcpy(record.data() + row.IdOffset, &id, sizeof id);
+    }
+}
+
+int CardIn(const std::string& record, const TSlotRow& row)
+{
+    if (row.IdBytes == 1)
+        return uint8_t(record[row.IdOffset]);
+    int32_t id;
+    std::memcpy(&id, record.data() + row.IdOffset, sizeof id);
+    return id;
+}
+
+void PutText(std::string& record, std::size_t offset, const std::string& text)
+{
+    std::memset(record.data() + offset, 0, 128);
+    std::memcpy(record.data() + offset, text.data(), text.size());
 }
 
 // What is wrong with a written project: missing files, then what the outside
@@ -299,6 +343,94 @@ TEST_P(PageContract, RecordsOfAnotherSizeOrBoardAreRefused)
         EXPECT_EQ(RecordDifference(RecordNow(page), record), "");
         for (const std::string& text : script->MessageTexts())
             EXPECT_EQ(text, "Failed to load setting");
+    }
+}
+
+// A loaded record with card ids that the connectors' lists do not offer is
+// shown without a box: every other field is shown, each such combo keeps the
+// card it showed (a connector whose cards follow a voltage row is offered
+// that row's cards anew, from "None"), its prefix edit shows the record's
+// prefix beside a card and stays empty beside "None", the next save stores
+// the cards shown, and Generate builds them.
+TEST_P(PageContract, CardsTheListsDoNotOfferLeaveTheCardsShown)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    // The cards shown come from a loaded file, as the pages that remember
+    // rows remember them.
+    const auto& cardSlots = page->Slots();
+    int picked = 0;
+    for (std::size_t i = 0; i < cardSlots.size(); ++i) {
+        std::vector<int> rows = PlainRows(cardSlots[i]);
+        std::erase_if(rows, [&](int row) { return !CardHasPinMap(cardSlots[i].List->Ids[row]); });
+        if (rows.empty() || !cardSlots[i].Combo->Enabled() || !cardSlots[i].Combo->Visible())
+            continue;
+        cardSlots[i].Combo->SetItemIndex(rows[i % rows.size()]);
+        cardSlots[i].Combo->Click();
+        cardSlots[i].Prefix->SetText(Format("P%zu_", i));
+        ++picked;
+    }
+    EXPECT_TRUE(cardSlots.empty() || picked > 0) << "no card could be chosen";
+    script->AnswerFile(dir + "listed.cfg");
+    page->ButtonSaveClick(nullptr);
+    LoadSetting(page, dir + "listed.cfg");
+    ASSERT_TRUE(script->MessageTexts().empty());
+    std::vector<int> kept;
+    for (std::size_t i = 0; i < cardSlots.size(); ++i)
+        kept.push_back(PageRecord::FollowsAVoltageRow(page, i) ? 0 : page->SlotCard(static_cast<int>(i)));
+
+    std::string record = ReadFile(dir + "listed.cfg");
+    PutText(record, 8, "UNLISTED");
+    for (std::size_t i = 0; i < cardSlots.size(); ++i) {
+        PutCard(record, cardSlots[i].Row, UnlistedCard(cardSlots[i]));
+        PutText(record, cardSlots[i].Row.PrefixOffset, Format("F%zu_", i));
+    }
+    WriteFile(dir + "unlisted.cfg", record);
+    LoadSetting(page, dir + "unlisted.cfg");
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(page->EditProjectName->Text(), "UNLISTED");
+    script->AnswerFile(dir + "again.cfg");
+    page->ButtonSaveClick(nullptr);
+    const std::string again = ReadFile(dir + "again.cfg");
+    ASSERT_EQ(again.size(), record.size());
+    for (std::size_t i = 0; i < cardSlots.size(); ++i) {
+        SCOPED_TRACE(cardSlots[i].Row.Label);
+        const std::string prefix = kept[i] ? Format("F%zu_", i) : "";
+        EXPECT_EQ(page->SlotCard(static_cast<int>(i)), kept[i]);
+        EXPECT_EQ(cardSlots[i].Prefix->Text(), prefix);
+        EXPECT_EQ(CardIn(again, cardSlots[i].Row), kept[i]);
+        EXPECT_EQ(again.c_str() + cardSlots[i].Row.PrefixOffset, prefix);
+    }
+
+    const std::string qpf = GenerateProject(page);
+    for (const auto& shown : script->Log())
+        EXPECT_NE(shown.type, mtError) << shown.text;
+    const std::string qsf = ReadFile(ChangeFileExt(qpf, ".qsf"));
+    for (std::size_t i = 0; i < cardSlots.size(); ++i) {
+        if (kept[i]) {
+            EXPECT_NE(qsf.find(Format(" -to F%zu_", i)), std::string::npos) << cardSlots[i].Row.Label;
+        }
+    }
+}
+
+// Any flag byte but 0 ticks its component's box; the next save stores 1.
+TEST_P(PageContract, AnyFlagByteButZeroTicksTheBox)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    std::string record = RecordNow(page);
+    for (const TFlagBinding& flag : PageRecord::Flags(page))
+        record[flag.Offset] = 2;
+    WriteFile(dir + "flags.cfg", record);
+    LoadSetting(page, dir + "flags.cfg");
+    EXPECT_TRUE(script->MessageTexts().empty());
+    script->AnswerFile(dir + "again.cfg");
+    page->ButtonSaveClick(nullptr);
+    const std::string again = ReadFile(dir + "again.cfg");
+    ASSERT_EQ(again.size(), record.size());
+    for (const TFlagBinding& flag : PageRecord::Flags(page)) {
+        EXPECT_TRUE(flag.Box->Checked()) << flag.Box->Name();
+        EXPECT_EQ(again[flag.Offset], 1) << flag.Box->Name();
     }
 }
 

@@ -180,7 +180,7 @@ TEST_F(HalvenorPage, RecordsHsmcCardIsKeptAtStartAndAfterLoad)
     EXPECT_EQ(closed.nHSMCDaughterId, DAUGHTER_PRELLUM_HSMC);
 }
 
-TEST_F(HalvenorPage, RecordsOutsideTheRowsOrListsAreRefused)
+TEST_F(HalvenorPage, RecordsOutsideTheVoltageRowsAreRefused)
 {
     Open();
     Pick(page, "ComboBoxHSMC", DAUGHTER_HSMC_DEFAULT);
@@ -190,8 +190,6 @@ TEST_F(HalvenorPage, RecordsOutsideTheRowsOrListsAreRefused)
     } cases[] = {
         {"GPIO voltage row 4", Record(4, 1, 0)},
         {"HSMC voltage row -1", Record(0, -1, 0)},
-        {"a 2.5 V card at 3.3 V", Record(0, 0, DAUGHTER_HSMC_DEFAULT)},
-        {"a card of no list on the header", Record(0, 1, 0, DAUGHTER_HSMC_DEFAULT)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,6 +199,32 @@ TEST_F(HalvenorPage, RecordsOutsideTheRowsOrListsAreRefused)
         EXPECT_EQ(Card("ComboBoxHSMC"), DAUGHTER_HSMC_DEFAULT);
         EXPECT_EQ(page->EditProjectName->Text(), "HALVENOR");
     }
+}
+
+// Cards their lists do not offer: the HSMC connector, offered the cards of
+// the loaded voltage anew, shows "None"; the header shows the card row
+// remembered for 3.3 V, also after the page showed another voltage, beside
+// the prefix decided for the row it showed then.
+TEST_F(HalvenorPage, CardsTheListsDoNotOfferShowNoneOrTheRememberedHeaderCard)
+{
+    Open();
+    const uint8_t gpioCard = Offered("ComboBoxGpio").at(1);
+    Pick(page, "ComboBoxGpio", gpioCard);
+    ChooseVoltage("ComboBoxGpioVol", 1);
+    ASSERT_EQ(Card("ComboBoxGpio"), 0);
+    WriteRecord(dir + "odd.cfg", Record(0, 0, DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT));
+    Load(page, dir + "odd.cfg");
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(page->EditProjectName->Text(), "LOADED");
+    EXPECT_TRUE(Combo("ComboBoxGpio")->Enabled());
+    EXPECT_EQ(Card("ComboBoxGpio"), gpioCard);
+    EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio")->Text(), "");
+    EXPECT_EQ(Card("ComboBoxHSMC"), 0);
+    EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixHSMC")->Text(), "");
+    ExpectJumpers(0, 0);
+    const HALVENOR_CONFIG saved = Saved();
+    EXPECT_EQ(saved.nGpioDaughterId, gpioCard);
+    EXPECT_EQ(saved.nHSMCDaughterId, 0);
 }
 
 // Off 3.3 V the header carries the default card of its voltage, with the

@@ -1,6 +1,6 @@
 // The Lurvetta page through its controls: the board's default card named by
 // the prefix "GPIO" when the user gives none, the prefix check of the two
-// headers, saving in the destructor, refused loads and the golden projects.
+// headers, saving in the destructor, loads of cards not offered and the golden projects.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -102,31 +102,26 @@ TEST_F(LurvettaPage, SavesWhenAnotherBoardReplacesIt)
     EXPECT_STREQ(saved.c_str() + 8, "REPLACED");
 }
 
-// A file is taken only whole: a flag that is neither 0 nor 1, or a card the
-// header does not offer, refuses it.
-TEST_F(LurvettaPage, RecordsOutOfRangeAreRefused)
+// A flag byte above 1 ticks its box; an 80-pin card, which the headers do not
+// offer, leaves each header on the card it showed, both still enabled.
+TEST_F(LurvettaPage, FlagsAboveOneAndCardsNotOfferedAreShown)
 {
     TFormLurvetta* page = Open();
-    LURVETTA_CONFIG base = page->Config.Config;
-    std::strcpy(base.szProjectName, "LOADED");
-    const struct {
-        const char* what;
-        LURVETTA_CONFIG record;
-    } cases[] = {
-        {"flag 2", [&] { auto c = base; c.bADC = 2; return c; }()},
-        {"80-pin card", [&] { auto c = base; c.nGpioDaughterId[0] = c.nGpioDaughterId[1] = 11; return c; }()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteRecord(dir + "other.cfg", c.record);
-        Load(page, dir + "other.cfg");
-        EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"Failed to load setting"});
-        EXPECT_EQ(page->EditProjectName->Text(), "LURVETTA");
-    }
-    WriteRecord(dir + "good.cfg", base);
-    Load(page, dir + "good.cfg");
+    Pick(page, "ComboBoxGpio0", 44);
+    Pick(page, "ComboBoxGpio1", 13);
+    LURVETTA_CONFIG record = page->Config.Config;
+    std::strcpy(record.szProjectName, "LOADED");
+    record.bADC = 2;
+    record.nGpioDaughterId[0] = record.nGpioDaughterId[1] = 11;
+    WriteRecord(dir + "other.cfg", record);
+    Load(page, dir + "other.cfg");
     EXPECT_TRUE(script->MessageTexts().empty());
     EXPECT_EQ(page->EditProjectName->Text(), "LOADED");
+    EXPECT_TRUE(ControlOf<TCheckBox>(page, "CheckBoxADC")->Checked());
+    EXPECT_EQ(page->SlotCard(0), 44);
+    EXPECT_EQ(page->SlotCard(1), 13);
+    for (const char* name : {"ComboBoxGpio0", "ComboBoxGpio1", "EditPrefixGpio0", "EditPrefixGpio1"})
+        EXPECT_TRUE(ControlOf<TControl>(page, name)->Enabled()) << name;
 }
 
 TEST_F(LurvettaPage, GeneratedProjectsMatchTheGoldenFiles)

@@ -127,14 +127,15 @@ TEST_F(MuskarelPage, KobrennOneCardIdIsAThirtyTwoBitNumberInTheRecord)
     EXPECT_EQ(record.Size, 404);
     EXPECT_EQ(record.nKobrenn1DaughterId, DAUGHTER_HDMI);
 
-    // An id that is no card of the list, also one whose low byte would be, is refused whole.
+    // An id that is no card of the list, also one whose low byte would be,
+    // leaves the row shown.
     Pick(page, "ComboBoxKobrenn1", 0);
     for (int32_t id : {0x100 + DAUGHTER_HDMI, -1, int32_t(DAUGHTER_DDR2_SODIMM)}) {
         SCOPED_TRACE(id);
         record.nKobrenn1DaughterId = id;
         WriteRecord(dir + "odd.cfg", record);
         Load(page, dir + "odd.cfg");
-        EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"Failed to load setting"});
+        EXPECT_TRUE(script->MessageTexts().empty());
         EXPECT_EQ(page->SlotCard(1), 0);
     }
     record.nKobrenn1DaughterId = DAUGHTER_WOLVARI;

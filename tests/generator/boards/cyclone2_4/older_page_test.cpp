@@ -265,20 +265,21 @@ TEST_P(OlderPage, PrefixShowsOnlyWithACard)
     EXPECT_STREQ(saved.c_str() + gpio1.PrefixOffset, "W_");
 }
 
-// A card id the page does not offer is out of range: the file is refused
-// whole. A default.cfg of the sibling board (same size) is not taken either.
-TEST_P(OlderPage, FilesWithFieldsOutOfRangeOrOfAnotherBoardAreRefused)
+// A card id the page does not offer leaves the combo on its row, and the rest
+// of the file is shown. A default.cfg of the sibling board (same size) is not
+// taken.
+TEST_P(OlderPage, CardsNotOfferedAreShownAndTheSiblingsFileIsRefused)
 {
     TBoardPage* page = Open();
     std::string record = Saved(page, "start.cfg");
     for (uint8_t card : {uint8_t(DAUGHTER_HSMC_DEFAULT), uint8_t(30), uint8_t(200)}) {
         SCOPED_TRACE(int(card));
         record[page->Slots()[0].Row.IdOffset] = char(card);
-        WriteFile(dir + "bad.cfg", record);
+        WriteFile(dir + "odd.cfg", record);
         page->EditProjectName->SetText("KEPT");
-        Load(page, dir + "bad.cfg");
-        EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"Failed to load setting"});
-        EXPECT_EQ(page->EditProjectName->Text(), "KEPT");
+        Load(page, dir + "odd.cfg");
+        EXPECT_TRUE(script->MessageTexts().empty());
+        EXPECT_EQ(page->EditProjectName->Text(), GetParam().word);
         EXPECT_EQ(page->SlotCard(0), 0);
     }
 

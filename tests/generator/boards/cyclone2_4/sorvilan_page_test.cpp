@@ -1,6 +1,7 @@
 // The Sorvilan page driven through its controls: its layout, defaults and
 // frames (one box showing two), the HSMC card list, the card's signals
-// prefixed in the project, the records it refuses, and the golden projects.
+// prefixed in the project, loaded records with cards it does not offer, and
+// the golden projects.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -99,7 +100,9 @@ TEST_F(SorvilanPage, ProjectsWithoutAndWithAnHsmcCard)
     EXPECT_NE(qsf.find(Assigned("H_SDA", "E1")), std::string::npos);
 }
 
-TEST_F(SorvilanPage, LoadedRecordsShowTheirCardOrAreRefused)
+// A card the list does not offer leaves the card shown, beside the record's
+// prefix.
+TEST_F(SorvilanPage, LoadedRecordsShowTheirCardOrKeepTheCardShown)
 {
     TFormSorvilan* page = Open();
     SORVILAN_CONFIG record{};
@@ -108,14 +111,13 @@ TEST_F(SorvilanPage, LoadedRecordsShowTheirCardOrAreRefused)
     const struct {
         const char* what;
         uint8_t card;
-        bool taken;
         int shownCard;
         const char* shownPrefix;
     } cases[] = {
-        {"a listed card with its prefix", DAUGHTER_VARNOSK2, true, DAUGHTER_VARNOSK2, "V_"},
-        {"no card: the prefix is not shown", 0, true, 0, ""},
-        {"an HSMC card with transceivers", DAUGHTER_HSMC_DEFAULT_XCVR, false, DAUGHTER_NET, "N_"},
-        {"a card of another connector", DAUGHTER_GPIO_DEFAULT, false, DAUGHTER_NET, "N_"},
+        {"a listed card with its prefix", DAUGHTER_VARNOSK2, DAUGHTER_VARNOSK2, "V_"},
+        {"no card: the prefix is not shown", 0, 0, ""},
+        {"an HSMC card with transceivers", DAUGHTER_HSMC_DEFAULT_XCVR, DAUGHTER_NET, "V_"},
+        {"a card of another connector", DAUGHTER_GPIO_DEFAULT, DAUGHTER_NET, "V_"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,8 +127,7 @@ TEST_F(SorvilanPage, LoadedRecordsShowTheirCardOrAreRefused)
         std::strcpy(record.szHSMCPrefixName, "V_");
         WriteRecord(dir + "odd.cfg", record);
         Load(page, dir + "odd.cfg");
-        EXPECT_EQ(script->MessageTexts(),
-                  c.taken ? std::vector<std::string>{} : std::vector<std::string>{"Failed to load setting"});
+        EXPECT_TRUE(script->MessageTexts().empty());
         EXPECT_EQ(page->SlotCard(0), c.shownCard);
         EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixHSMC")->Text(), c.shownPrefix);
     }

@@ -1,7 +1,8 @@
 // The Yarnolt page through its controls: the PCIe transceiver warning, the
 // HSMC default card named with "HSMC_" when the user gives none, the
 // remembered card rows, a record's unshown field kept through load and save,
-// the frames of the LED group, refused loads and the golden projects.
+// the frames of the LED group, loads of cards not offered and the golden
+// projects.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -87,7 +88,7 @@ TEST_F(YarnoltPage, TheHsmcDefaultCardTakesHsmcAsItsPrefix)
 
 // The record's field that no control shows comes back from a loaded file
 // unchanged when the page saves it again; the loaded cards' rows are the
-// remembered ones.
+// remembered ones, which a card the lists do not offer leaves.
 TEST_F(YarnoltPage, LoadedRecordKeepsItsUnshownFieldAndItsCardRows)
 {
     TFormYarnolt* page = Open();
@@ -109,13 +110,25 @@ TEST_F(YarnoltPage, LoadedRecordKeepsItsUnshownFieldAndItsCardRows)
     ASSERT_EQ(saved.size(), sizeof(YARNOLT_CONFIG));
     EXPECT_EQ(saved, std::string(reinterpret_cast<const char*>(&record), sizeof record));
 
-    // A card the HSMC list does not offer refuses the file; the rows stay.
+    // Cards the lists do not offer: the HSMC combo goes back to the row
+    // remembered at the load, also after "None" was chosen there, beside the
+    // prefix shown for "None"; the header keeps the row last chosen. The
+    // frames and pictures follow the rows selected.
+    Pick(page, "ComboBoxHSMC", 0);
+    Pick(page, "ComboBoxGpio", 12);
     record.nHSMCDaughterId = 3;
+    record.nGpioDaughterId = DAUGHTER_HSMC_DEFAULT;
+    std::strcpy(record.szProjectName, "XCVR");
     WriteRecord(dir + "xcvr.cfg", record);
     Load(page, dir + "xcvr.cfg");
-    EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"Failed to load setting"});
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(page->EditProjectName->Text(), "XCVR");
     EXPECT_EQ(ControlOf<TComboBox>(page, "ComboBoxHSMC")->ItemIndex(), 7);
+    EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixHSMC")->Text(), "");
+    EXPECT_TRUE(ControlOf<TShape>(page, "ShapeHSMC")->Visible());
+    EXPECT_EQ(ControlOf<TComboBox>(page, "ComboBoxGpio")->ItemIndex(), 2);  // card 12
     EXPECT_EQ(page->m_HSMCCardRow, 7);
+    EXPECT_EQ(page->m_GpioCardRow, 2);
 }
 
 TEST_F(YarnoltPage, TheLedBoxDrivesBothLedFrames)

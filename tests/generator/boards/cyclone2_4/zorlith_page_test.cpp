@@ -1,7 +1,7 @@
 // The Zorlith page through its controls: the HSMC default card named with
 // "HSMC_" when the user gives none, no prefix check between the header and
-// the HSMC connector, the Default Setting button, refused loads and the
-// golden projects.
+// the HSMC connector, the Default Setting button, loads of cards not offered
+// and the golden projects.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -110,27 +110,26 @@ TEST_F(ZorlithPage, DefaultSettingButtonShowsTheDefaults)
     EXPECT_EQ(saved[offsetof(ZORLITH_CONFIG, bLCD)], 0);
 }
 
-// A file is taken only whole; a cancelled load says nothing on this page.
-TEST_F(ZorlithPage, RecordsOutOfRangeAreRefused)
+// A flag byte above 1 ticks its box, and cards the connectors do not offer
+// leave the combos on the cards they showed; a cancelled load says nothing on
+// this page.
+TEST_F(ZorlithPage, FlagsAboveOneAndCardsNotOfferedAreShown)
 {
     TFormZorlith* page = Open();
-    ZORLITH_CONFIG base = page->Config.Config;
-    std::strcpy(base.szProjectName, "LOADED");
-    const struct {
-        const char* what;
-        ZORLITH_CONFIG record;
-    } cases[] = {
-        {"HSMC card that needs transceivers", [&] { auto c = base; c.nHSMCDaughterId = 3; return c; }()},
-        {"HSMC card on the header", [&] { auto c = base; c.nGpioDaughterId = 2; return c; }()},
-        {"flag 2", [&] { auto c = base; c.bLCD = 2; return c; }()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteRecord(dir + "other.cfg", c.record);
-        Load(page, dir + "other.cfg");
-        EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"Failed to load setting"});
-        EXPECT_EQ(page->EditProjectName->Text(), "ZORLITH");
-    }
+    Pick(page, "ComboBoxGpio", DAUGHTER_GPIO_DEFAULT);
+    Pick(page, "ComboBoxHSMC", 17);
+    ZORLITH_CONFIG record = page->Config.Config;
+    std::strcpy(record.szProjectName, "LOADED");
+    record.nHSMCDaughterId = 3;  // needs transceivers
+    record.nGpioDaughterId = DAUGHTER_HSMC_DEFAULT;
+    record.bLCD = 2;
+    WriteRecord(dir + "other.cfg", record);
+    Load(page, dir + "other.cfg");
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(page->EditProjectName->Text(), "LOADED");
+    EXPECT_TRUE(ControlOf<TCheckBox>(page, "CheckBoxLCD")->Checked());
+    EXPECT_EQ(page->SlotCard(0), DAUGHTER_GPIO_DEFAULT);
+    EXPECT_EQ(page->SlotCard(1), 17);
     script->Clear();
     script->CancelFile();
     page->ButtonLoad->Click();

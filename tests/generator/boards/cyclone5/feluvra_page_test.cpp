@@ -90,7 +90,7 @@ TEST_F(FeluvraPage, BatchKeepsTheUsersPrefix)
     EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio")->Text(), "J1_");
 }
 
-TEST_F(FeluvraPage, LoadKeepsTheReservedBytesAndRefusesCardsOutsideTheList)
+TEST_F(FeluvraPage, LoadKeepsTheReservedBytesAndTheCardShownForCardsOutsideTheList)
 {
     Open(MAINBOARD_FELUVRA);
     FELUVRA_CONFIG record = Record(DAUGHTER_WYSTRANE);
@@ -108,12 +108,16 @@ TEST_F(FeluvraPage, LoadKeepsTheReservedBytesAndRefusesCardsOutsideTheList)
     EXPECT_EQ(saved, std::string(reinterpret_cast<const char*>(&record), sizeof record));
 
     // The 80-pin card, a card of another connector and an unknown id: not
-    // this header's cards, so the file is refused whole.
+    // this header's cards, so the header keeps the card it shows.
     for (uint8_t card : {uint8_t(DAUGHTER_BIRROCK_GPIO), uint8_t(DAUGHTER_HSMC_DEFAULT), uint8_t(200)}) {
         SCOPED_TRACE(int(card));
-        LoadRecord(Record(card));
-        EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"Failed to load setting"});
+        FELUVRA_CONFIG odd = Record(card);
+        std::strcpy(odd.szProjectName, "ODD");
+        LoadRecord(odd);
+        EXPECT_TRUE(script->MessageTexts().empty());
+        EXPECT_EQ(page->EditProjectName->Text(), "ODD");
         EXPECT_EQ(Card("ComboBoxGpio"), DAUGHTER_WYSTRANE);
+        EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio")->Text(), "L_");
     }
 }
 

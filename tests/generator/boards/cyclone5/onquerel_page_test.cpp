@@ -101,26 +101,42 @@ TEST_F(OnquerelPage, EightyPinCardTakesBothHeadersWithTheGpio0Prefix)
     EXPECT_TRUE(ControlOf<TComboBox>(page, "ComboBoxGpio0")->Enabled());
 }
 
-TEST_F(OnquerelPage, LoadedCardsOutsideTheListAreRefused)
+// A header whose loaded card the list does not offer keeps the card it
+// showed, and the headers are coupled again by GPIO-0's card: an 80-pin card
+// kept on GPIO-0 takes GPIO-1 too, one kept on GPIO-1 goes beside GPIO-0's
+// own card.
+TEST_F(OnquerelPage, LoadedCardsOutsideTheListKeepTheHeadersCoupled)
 {
     Open(MAINBOARD_ONQUEREL);
     ONQUEREL_CONFIG record{};
     record.BoardId = MAINBOARD_ONQUEREL;
     record.Size = sizeof record;
     std::strcpy(record.szProjectName, "LOADED");
-    for (uint8_t card : {uint8_t(2), uint8_t(66), uint8_t(255)}) {
-        SCOPED_TRACE(int(card));
-        record.nGpioDaughterId[GPIO_1] = card;
+    std::strcpy(record.szGpioPrefixName[GPIO_0], "L_");
+    const struct {
+        uint8_t gpio0, gpio1;
+        uint8_t shown0, shown1;
+        bool enabled1;
+    } cases[] = {
+        {255, DAUGHTER_QUIVVEL2, DAUGHTER_BIRROCK_GPIO, DAUGHTER_BIRROCK_GPIO, false},
+        {DAUGHTER_FERRISK, 66, DAUGHTER_FERRISK, 0, true},
+        {DAUGHTER_FERRISK, 2, DAUGHTER_FERRISK, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.gpio1));
+        Pick("ComboBoxGpio0", DAUGHTER_BIRROCK_GPIO);
+        record.nGpioDaughterId[GPIO_0] = c.gpio0;
+        record.nGpioDaughterId[GPIO_1] = c.gpio1;
         LoadRecord(record);
-        EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"Failed to load setting"});
-        EXPECT_EQ(page->EditProjectName->Text(), "ONQUEREL");
-        EXPECT_EQ(page->Config.Config.nGpioDaughterId[GPIO_1], 0);
+        EXPECT_TRUE(script->MessageTexts().empty());
+        EXPECT_EQ(page->EditProjectName->Text(), "LOADED");
+        EXPECT_EQ(Card("ComboBoxGpio0"), c.shown0);
+        EXPECT_EQ(Card("ComboBoxGpio1"), c.shown1);
+        EXPECT_EQ(ControlOf<TComboBox>(page, "ComboBoxGpio1")->Enabled(), c.enabled1);
+        EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio0")->Text(), "L_");
+        ASSERT_EQ(Generate("ODD").size(), 1u);
+        EXPECT_NE(Qsf("ODD").find(" -to L_"), std::string::npos);
     }
-    record.nGpioDaughterId[GPIO_1] = DAUGHTER_QUIVVEL2;
-    LoadRecord(record);
-    EXPECT_TRUE(script->MessageTexts().empty());
-    EXPECT_EQ(Card("ComboBoxGpio1"), DAUGHTER_QUIVVEL2);
-    EXPECT_EQ(page->EditProjectName->Text(), "LOADED");
 }
 
 // The default project, a 40-pin card on one header and the 80-pin card on

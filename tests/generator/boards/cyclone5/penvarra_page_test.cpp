@@ -174,8 +174,9 @@ TEST_F(PenvarraVoltage, DefaultCardsTakeTheDefaultPrefix)
     }
 }
 
-// A loaded card is looked up in the list of the loaded voltage; a voltage or
-// a card the page cannot show refuses the file whole.
+// A loaded card is looked up in the list of the loaded voltage; a card that
+// list does not offer shows "None" without a prefix, and a voltage the page
+// cannot show refuses the file whole.
 TEST_F(PenvarraVoltage, LoadTakesTheCardOfTheLoadedVoltage)
 {
     Open(MAINBOARD_PENVARRA);
@@ -190,12 +191,30 @@ TEST_F(PenvarraVoltage, LoadTakesTheCardOfTheLoadedVoltage)
     const struct {
         const char* what;
         PENVARRA_CONFIG record;
+        int voltage;
+    } unlisted[] = {
+        {"a 3.3 V card at 2.5 V", Record(1, DAUGHTER_PRELLUM_FERRISK_BOTH), 1},
+        {"a 2.5 V card at 1.8 V", Record(2, DAUGHTER_HSMC_DEFAULT), 2},
+    };
+    for (const auto& c : unlisted) {
+        SCOPED_TRACE(c.what);
+        LoadRecord(Record(0, DAUGHTER_PRELLUM_FERRISK_BOTH));
+        LoadRecord(c.record);
+        EXPECT_TRUE(script->MessageTexts().empty());
+        EXPECT_EQ(ControlOf<TComboBox>(page, "ComboBoxHsmcVol")->ItemIndex(), c.voltage);
+        EXPECT_EQ(Card("ComboBoxHSMC"), 0);
+        EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixHSMC")->Text(), "");
+        EXPECT_FALSE(ControlOf<TShape>(page, "ShapeHSMC")->Visible());
+    }
+
+    const struct {
+        const char* what;
+        PENVARRA_CONFIG record;
     } refused[] = {
         {"voltage row 4", Record(4, 0)},
         {"voltage row -1", Record(-1, 0)},
-        {"a 3.3 V card at 2.5 V", Record(1, DAUGHTER_PRELLUM_FERRISK_BOTH)},
-        {"a 2.5 V card at 1.8 V", Record(2, DAUGHTER_HSMC_DEFAULT)},
     };
+    LoadRecord(Record(0, DAUGHTER_PRELLUM_FERRISK_BOTH));
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         LoadRecord(c.record);

@@ -282,13 +282,15 @@ TEST_F(TressolinPage, LoadingCardsAndPrefixes)
     }
     EXPECT_TRUE(script.MessageTexts().empty());
 
-    // A card the page does not offer is out of range: the file is refused
-    // whole and the page stays as it was.
-    WriteRecord(dir + "x.cfg", Record(30, 12));
+    // A card the page does not offer leaves its header on the card it
+    // showed; the rest of the file is shown.
+    WriteRecord(dir + "x.cfg", Record(30, 12, "V_"));
     Load(page, dir + "x.cfg");
-    EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Failed to load setting"});
-    EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio1")), 13);
-    EXPECT_EQ(page->Config.Config.nGpioDaughterId[GPIO_1], 13);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio0")), 0);
+    EXPECT_EQ(ControlOf<TEdit>(page, "EditPrefixGpio0")->Text(), "");
+    EXPECT_EQ(Card(ControlOf<TComboBox>(page, "ComboBoxGpio1")), 12);
+    EXPECT_EQ(page->Config.Config.nGpioDaughterId[GPIO_1], 12);
 }
 
 TEST_F(TressolinPage, SaveAndLoadSettingRoundTrip)

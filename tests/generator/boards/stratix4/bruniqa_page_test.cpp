@@ -103,6 +103,19 @@ TEST_F(BruniqaPage, Ddr2DropsKobrennBsCard)
     Tick("CheckBoxDDR2", false);
     EXPECT_EQ(kobrennB->ItemIndex(), 0);
     EXPECT_TRUE(kobrennB->Enabled());
+
+    // A loaded record with the socket ticked shows no Kobrenn-B card, also
+    // where its card id leaves the combo on its row.
+    Pick("ComboBoxKobrenn_B", DAUGHTER_DVI);
+    BRUNIQA_CONFIG record = Saved();
+    record.bDDR2 = 1;
+    record.nKobrennDaughterId[1] = 200;
+    std::strcpy(record.szKobrennPrefixName[1], "KB_");
+    LoadRecord(record);
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(kobrennB->ItemIndex(), 0);
+    EXPECT_EQ(Edit("EditKobrenn_B")->Text(), "");
+    EXPECT_FALSE(kobrennB->Enabled());
 }
 
 TEST_F(BruniqaPage, EightyPinCardSpansBothHeaders)

@@ -206,3 +206,29 @@ TEST_F(FennoralX1Page, RecordsTheDefinitionCouldNotBuildAreRefused)
     EXPECT_EQ(page->ComboBoxBoard->ItemIndex(), 1);
     EXPECT_EQ(PllRows(), (std::vector<int>{4, 12, 4}));
 }
+
+// A GPIO header whose card its list does not offer keeps the card it shows,
+// and showing a record does not couple the headers: a record that would leave
+// an 80-pin card on one header only is refused, one that keeps the pair
+// together is shown and generated.
+TEST_F(FennoralX1Page, GpioCardsNotOfferedMustKeepThePairTogether)
+{
+    Pick("ComboBoxGpio0", DAUGHTER_BIRROCK_GPIO);
+    FENNORAL_X1_CONFIG record = Saved();
+    std::strcpy(record.szProjectName, "ODD");
+    std::strcpy(record.szGpioPrefixName[GPIO_0], "AD_");
+    record.nGpioDaughterId[GPIO_0] = DAUGHTER_GPIO_DEFAULT;
+    record.nGpioDaughterId[GPIO_1] = 200;
+    LoadRecord(record);
+    EXPECT_EQ(script->MessageTexts(), (std::vector<std::string>{"Failed to load setting"}));
+    EXPECT_EQ(page->EditProjectName->Text(), "FENNORAL");
+
+    record.nGpioDaughterId[GPIO_0] = DAUGHTER_HSMC_DEFAULT;
+    LoadRecord(record);
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(page->EditProjectName->Text(), "ODD");
+    EXPECT_EQ(Card("ComboBoxGpio0"), DAUGHTER_BIRROCK_GPIO);
+    EXPECT_EQ(Card("ComboBoxGpio1"), DAUGHTER_BIRROCK_GPIO);
+    Generate("ODD");
+    EXPECT_NE(Qsf("ODD").find(" -to AD_"), std::string::npos);
+}

@@ -138,27 +138,44 @@ TEST_F(FennoralX2Page, SameCardsNeedDifferentPrefixes)
     EXPECT_EQ(Generate("CLASH"), std::vector<std::string>{kSharedP4});
 }
 
-TEST_F(FennoralX2Page, RecordsItCannotShowAreRefused)
+TEST_F(FennoralX2Page, RecordsWithTheReservedFlagSetAreRefused)
 {
     const FENNORAL_X2_CONFIG good = Saved();
-    const struct {
-        const char* what;
-        void (*set)(FENNORAL_X2_CONFIG&);
-    } refused[] = {
-        {"board type 1, which the one-row combo cannot show", [](FENNORAL_X2_CONFIG& c) { c.BoardType = 1; }},
-        {"reserved flag of FPGA 2", [](FENNORAL_X2_CONFIG& c) { c.F[1].bMax2 = 1; }},
-        {"card of FPGA 2 not offered", [](FENNORAL_X2_CONFIG& c) { c.F[1].nHSMCDaughterId[0] = DAUGHTER_SFP; }},
-        {"card of FPGA 1 not offered", [](FENNORAL_X2_CONFIG& c) { c.F[0].nHSMCDaughterId[3] = 200; }},
-    };
-    for (const auto& r : refused) {
-        SCOPED_TRACE(r.what);
+    for (int f : {0, 1}) {
+        SCOPED_TRACE(f);
         FENNORAL_X2_CONFIG bad = good;
         std::strcpy(bad.F[0].szProjectName, "REFUSED");
-        r.set(bad);
+        bad.F[f].bMax2 = 1;
         LoadRecord(bad);
         EXPECT_EQ(script->MessageTexts(), (std::vector<std::string>{"Failed to load setting"}));
         EXPECT_EQ(page->EditProjectName->Text(), "F1_FENNORAL");
     }
+}
+
+// A board type the one-row combo cannot show is generated as the device of
+// the row it shows, and saved so; cards the list does not offer leave each
+// FPGA's combos on the cards shown.
+TEST_F(FennoralX2Page, ABoardTypeAndCardsItCannotShowAreShownAsTheControlsStand)
+{
+    Pick("ComboBoxHSMC_A", DAUGHTER_DVI);
+    FENNORAL_X2_CONFIG record = Saved();
+    std::strcpy(record.F[0].szProjectName, "ODD");
+    record.BoardType = 1;
+    record.F[0].nHSMCDaughterId[0] = 200;
+    record.F[1].nHSMCDaughterId[0] = DAUGHTER_SFP;
+    LoadRecord(record);
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(page->EditProjectName->Text(), "ODD");
+    EXPECT_EQ(Card("ComboBoxHSMC_A"), DAUGHTER_DVI);
+    ShowFpga(1);
+    EXPECT_EQ(Card("ComboBoxHSMC_A"), DAUGHTER_DVI);
+    ShowFpga(0);
+    Generate("ODD");
+    EXPECT_NE(Qsf("ODD").find("DEVICE EP4SGX230KF40C2\r\n"), std::string::npos);
+    const FENNORAL_X2_CONFIG saved = Saved();
+    EXPECT_EQ(saved.BoardType, 0);
+    EXPECT_EQ(saved.F[0].nHSMCDaughterId[0], DAUGHTER_DVI);
+    EXPECT_EQ(saved.F[1].nHSMCDaughterId[0], DAUGHTER_DVI);
 }
 
 // A component ticked from the keyboard or by an assistive tool shows or

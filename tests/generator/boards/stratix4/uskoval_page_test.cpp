@@ -293,9 +293,7 @@ TEST_F(UskovalPage, RecordsTheBoardCouldNotBuildAreRefused)
         {"board type 2", [](USKOVAL_CONFIG& c) { c.BoardType = 2; }},
         {"PLL row 13", [](USKOVAL_CONFIG& c) { c.nExtPllRow[0] = 13; }},
         {"HSMC-C mode 2", [](USKOVAL_CONFIG& c) { c.bHsmcCAsGpio = 2; }},
-        {"GPIO card not offered", [](USKOVAL_CONFIG& c) { c.nGpioDaughterId[1] = DAUGHTER_HSMC_DEFAULT; }},
         {"80-pin card on GPIO-0 only", [](USKOVAL_CONFIG& c) { c.nGpioDaughterId[0] = DAUGHTER_BIRROCK_GPIO; }},
-        {"a 3.3 V default card", [](USKOVAL_CONFIG& c) { c.nHSMCDaughterId[1] = DAUGHTER_HSMC_DEFAULT_3V3; }},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.what);
@@ -315,6 +313,30 @@ TEST_F(UskovalPage, RecordsTheBoardCouldNotBuildAreRefused)
     EXPECT_EQ(dialog->GetGpio0Index(), kRowBirrock);
     EXPECT_EQ(dialog->GetGpio0Prefix(), "CAM_");
     EXPECT_TRUE(page->ButtonGpio->Visible());
+
+    // Cards the lists do not offer: a GPIO header keeps the row and prefix
+    // the dialog holds for it, so the pair the dialog then holds must stay
+    // together; an HSMC port keeps the card it shows.
+    Pick("ComboBoxHSMC_B", DAUGHTER_DVI);
+    USKOVAL_CONFIG odd = gpio;
+    std::strcpy(odd.szProjectName, "ODD");
+    std::strcpy(odd.szGpioPrefixName[0], "NEW_");
+    odd.nGpioDaughterId[0] = DAUGHTER_HSMC_DEFAULT;
+    odd.nGpioDaughterId[1] = DAUGHTER_FERRISK;
+    odd.nHSMCDaughterId[1] = DAUGHTER_HSMC_DEFAULT_3V3;
+    LoadRecord(odd);
+    EXPECT_EQ(script->MessageTexts(), (std::vector<std::string>{"Failed to load setting"}));
+    EXPECT_EQ(page->EditProjectName->Text(), "USKOVAL");
+    odd.nGpioDaughterId[1] = 200;
+    LoadRecord(odd);
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(page->EditProjectName->Text(), "ODD");
+    EXPECT_EQ(dialog->GetGpio0Index(), kRowBirrock);
+    EXPECT_EQ(dialog->GetGpio1Index(), kRowBirrock);
+    EXPECT_EQ(dialog->GetGpio0Prefix(), "CAM_");
+    EXPECT_EQ(Card("ComboBoxHSMC_B"), DAUGHTER_DVI);
+    Generate("ODD");
+    EXPECT_NE(Qsf("ODD").find(" -to CAM_"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- dialog
