@@ -35,6 +35,16 @@ size_t ReadFully(int fd, void* Buffer, size_t Size)
     return done;
 }
 
+// Whether the Size field of the record in Bytes says Size.
+bool SizeFieldIs(const std::string& Bytes, size_t Size)
+{
+    int32_t Field = 0;
+    if (Bytes.size() < config_detail::kSizeFieldOffset + sizeof Field)
+        return false;
+    std::memcpy(&Field, Bytes.data() + config_detail::kSizeFieldOffset, sizeof Field);
+    return Field >= 0 && static_cast<size_t>(Field) == Size;
+}
+
 // The file a save replaces: the target of a symbolic link, so that the link
 // keeps pointing at the saved settings.
 std::string SaveTarget(const std::string& FileName)
@@ -142,7 +152,8 @@ bool LoadRecord(const std::string& FileName, void* Record, size_t Size, uint8_t 
     if (ok) {
         // Read one byte more than the record to notice a file that grew.
         std::string Bytes(Size + 1, '\0');
-        ok = ReadFully(fd, Bytes.data(), Size + 1) == Size && static_cast<uint8_t>(Bytes[0]) == BoardId;
+        ok = ReadFully(fd, Bytes.data(), Size + 1) == Size && static_cast<uint8_t>(Bytes[0]) == BoardId &&
+             SizeFieldIs(Bytes, Size);
         if (ok)
             std::memcpy(Record, Bytes.data(), Size);
     }

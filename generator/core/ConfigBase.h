@@ -36,8 +36,13 @@ template <> struct ConfigRecord<FELUVRA_CONFIG> { static constexpr uint8_t Board
 template <> struct ConfigRecord<TRESSOLIN_CONFIG> { static constexpr uint8_t BoardId = MAINBOARD_TRESSOLIN; };
 
 namespace config_detail {
-// Reads a whole record file: true only when the file holds exactly Size bytes
-// and its first byte is BoardId. Record is written only on success.
+// Every record begins with BoardId (one byte) and, at this offset, its Size
+// (signed 32 bits).
+constexpr size_t kSizeFieldOffset = 4;
+// Reads a whole record file: true only when the file holds exactly Size bytes,
+// its first byte is BoardId and its Size field says Size (the board
+// definitions assert both header fields, and some pages never write them
+// back). Record is written only on success.
 bool LoadRecord(const std::string& FileName, void* Record, size_t Size, uint8_t BoardId);
 // Writes the record through a temporary file renamed over FileName; failures
 // show their error box.
@@ -148,10 +153,11 @@ public:
     uint8_t m_DaughterId[256] = {};
 
     // Reads FileName into *pConfig when it is a record of this board (right
-    // size and board id); the texts are NUL-terminated. Silent; on false the
-    // record is unchanged.
+    // size, board id and Size field); the texts are NUL-terminated. Silent;
+    // on false the record is unchanged.
     bool Load(T* pConfig, const std::string& FileName)
     {
+        static_assert(offsetof(T, Size) == config_detail::kSizeFieldOffset);
         T Record;
         if (!config_detail::LoadRecord(FileName, &Record, sizeof(T), ConfigRecord<T>::BoardId))
             return false;

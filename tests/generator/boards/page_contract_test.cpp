@@ -86,6 +86,12 @@ int32_t SizeField(const std::string& record)
     return size;
 }
 
+std::string WithSizeField(std::string record, int32_t size)
+{
+    std::memcpy(record.data() + 4, &size, sizeof size);
+    return record;
+}
+
 // Empty when equal, else where two records first differ.
 std::string RecordDifference(const std::string& a, const std::string& b)
 {
@@ -333,6 +339,8 @@ TEST_P(PageContract, RecordsOfAnotherSizeOrBoardAreRefused)
         {"one byte short", record.substr(0, record.size() - 1)},
         {"one byte long", record + '\0'},
         {"another board id", otherBoard},
+        {"Size field 0", WithSizeField(record, 0)},
+        {"Size field one more", WithSizeField(record, SizeField(record) + 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -431,6 +439,34 @@ TEST_P(PageContract, AnyFlagByteButZeroTicksTheBox)
     for (const TFlagBinding& flag : PageRecord::Flags(page)) {
         EXPECT_TRUE(flag.Box->Checked()) << flag.Box->Name();
         EXPECT_EQ(again[flag.Offset], 1) << flag.Box->Name();
+    }
+}
+
+// A default.cfg of this board and size whose Size field is not the record's
+// (the definition would assert on it at Generate) is not taken at start-up;
+// with the right Size field the same file is.
+TEST_P(PageContract, ADefaultFileWithAnotherSizeFieldGivesTheDefaults)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    const std::string defaults = RecordNow(page);
+    const bool readsDefaultFile = page->Settings().ReadsDefaultFile;
+    std::string saved = defaults;
+    const char name[] = "FROM_FILE";
+    std::memcpy(saved.data() + 8, name, sizeof name);
+    for (const int32_t size : {SizeField(defaults), int32_t(0)}) {
+        SCOPED_TRACE(size);
+        FormMain->DestroyBoardForms();
+        WriteFile(dir + "default.cfg", WithSizeField(saved, size));
+        FormMain->OpenBoard(static_cast<uint8_t>(GetParam()));
+        page = dynamic_cast<TBoardPage*>(FormMain->OpenPage());
+        ASSERT_NE(page, nullptr);
+        if (size == SizeField(defaults) && readsDefaultFile) {
+            EXPECT_EQ(page->EditProjectName->Text(), name);
+        } else {
+            EXPECT_EQ(RecordDifference(RecordNow(page), defaults), "");
+            EXPECT_EQ(page->EditProjectName->Text(), defaults.c_str() + 8);
+        }
     }
 }
 

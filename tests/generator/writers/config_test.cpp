@@ -92,11 +92,22 @@ TEST(ConfigFile, ForeignOrDamagedFilesAreRefusedSilently)
     const std::string own = Bytes(SampleRecord());
     std::string foreign = own;
     foreign[0] = MAINBOARD_AMBRIVEL;  // another board whose record has the same size
+    // Size fields that are not the record's: the board definition would
+    // assert on them.
+    auto sized = [&](int32_t size) {
+        TRESSOLIN_CONFIG c = SampleRecord();
+        c.Size = size;
+        return Bytes(c);
+    };
     struct Case { const char* what; std::string bytes; } cases[] = {
         {"one byte short", own.substr(0, own.size() - 1)},
         {"one byte long", own + "x"},
         {"empty", ""},
         {"another board", foreign},
+        {"Size field 0", sized(0)},
+        {"Size field one more", sized(sizeof(TRESSOLIN_CONFIG) + 1)},
+        {"Size field of another board", sized(408)},
+        {"Size field negative", sized(-int32_t(sizeof(TRESSOLIN_CONFIG)))},
     };
     ScopedDialogScript dialogs;
     TConfigBase<TRESSOLIN_CONFIG> page;
@@ -112,13 +123,6 @@ TEST(ConfigFile, ForeignOrDamagedFilesAreRefusedSilently)
     EXPECT_FALSE(page.Load(&page.Config, tmp.Path() + "folder.cfg"));
     EXPECT_EQ(Bytes(page.Config), before);
     EXPECT_TRUE(dialogs.Log().empty());
-
-    // A wrong Size field alone does not stop the load.
-    TRESSOLIN_CONFIG odd = SampleRecord();
-    odd.Size = 1;
-    WriteFile(tmp.Path() + "odd.cfg", Bytes(odd));
-    EXPECT_TRUE(page.Load(&page.Config, tmp.Path() + "odd.cfg"));
-    EXPECT_EQ(page.Config.Size, 1);
 }
 
 TEST(ConfigFile, LoadTerminatesEveryText)
@@ -126,6 +130,8 @@ TEST(ConfigFile, LoadTerminatesEveryText)
     TempFolder tmp;
     std::string bytes(sizeof(TRESSOLIN_CONFIG), 'A');
     bytes[0] = MAINBOARD_TRESSOLIN;
+    const int32_t size = sizeof(TRESSOLIN_CONFIG);
+    std::memcpy(bytes.data() + 4, &size, sizeof size);
     WriteFile(tmp.Path() + "full.cfg", bytes);
     TConfigBase<TRESSOLIN_CONFIG> page;
     ASSERT_TRUE(page.Load(&page.Config, tmp.Path() + "full.cfg"));
