@@ -1,5 +1,6 @@
 #pragma once
 // Board pictures, drawn in code and registered as picture resources.
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,14 +39,32 @@ struct TPictureLabel {
     bool Inside = false;  // printed on the part itself (a chip's marking)
 };
 
+// A frame the page draws over a picture, in picture pixels: the frame of a
+// component or card slot, with the parts drawn under it, or one of the
+// page's own (Kind None, no parts).
+struct TPictureFrame {
+    TPlace Place;
+    int Pen = 4;
+    TPartKind Kind = TPartKind::None;  // what its check box or card slot names
+    std::vector<int> Parts;            // TPictureLayout::Parts drawn under it
+};
+
 // What a drawn picture shows where, in picture pixels.
 struct TPictureLayout {
     int Width = 0, Height = 0;
     TPlace Outline;                      // the board's edge
     std::vector<TPlacedPart> Parts;      // as drawn, mounting holes among them (Kind None)
     std::vector<TPictureLabel> Labels;
+    std::vector<TPictureFrame> Frames;
 };
 
-// The layout of a picture registered by RegisterBoardPicture or
-// RegisterCloseUpPicture; false for any other name.
+// The layout of a picture registered by RegisterBoardPicture,
+// RegisterCloseUpPicture or RegisterPictureLayout; false for any other name.
 bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout);
+
+// Tells the layout of a picture that a page draws by itself (RegisterPicture),
+// so that its texts are checked like those of the drawn pictures.
+bool RegisterPictureLayout(const std::string& Resource, std::function<TPictureLayout()> Layout);
+
+// The names of every picture whose layout is known, in name order.
+std::vector<std::string> DrawnPictureNames();
