@@ -922,6 +922,21 @@ std::vector<std::string> DrawnPictureNames()
     return names;
 }
 
+namespace {
+// Where a label's letters are drawn: their advance in the label's font,
+// centred on its place (the place they were measured for, in the font that
+// was tried there).
+QRect Letters(const Label& label)
+{
+    QSize size = TextSize(label.font, label.text);
+    if (label.upward)
+        size.transpose();
+    const QRect& r = label.place;
+    return QRect(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2,
+                 size.width(), size.height());
+}
+}  // namespace
+
 bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout)
 {
     if (const auto page = PageLayouts().find(Resource); page != PageLayouts().end()) {
@@ -939,7 +954,7 @@ bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout)
     for (const QRect& hole : Holes(board))
         Layout.Parts.push_back({place(hole), {}});
     for (const Label& label : PlaceLabels(board))
-        Layout.Labels.push_back({label.text.toStdString(), place(label.place), label.part, label.inside});
+        Layout.Labels.push_back({label.text.toStdString(), place(Letters(label)), label.part, label.inside});
     for (const Frame& frame : board.frames)
         Layout.Frames.push_back({place(frame.place), frame.pen, frame.kind, frame.parts});
     return true;

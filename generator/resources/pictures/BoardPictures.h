@@ -30,8 +30,8 @@ bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TCompone
 // Labels keep clear of the row frames of Fields that lie over it.
 bool RegisterCloseUpPicture(const TBoardPicture& Picture, std::span<const TFieldRow> Fields = {});
 
-// A text printed on a drawn picture: where its letters lie (advance width by
-// line height), in picture pixels.
+// A text printed on a drawn picture: where its letters lie as drawn (advance
+// width by line height, in the font they are drawn in), in picture pixels.
 struct TPictureLabel {
     std::string Text;
     TPlace Place;
