@@ -228,6 +228,7 @@ const TComponentRow kComponents[] = {
     {"OSC", "CLOCK", offsetof(R, bOSC), 1, 16, 91, {{268, 162, 22, 17}}, {Osc}, "CLOCK", kClock},
     {"Sma", "SMA", offsetof(R, bSma), 1, 184, 244, {{386, 314, 13, 13}}, {Sma}, "Sma", kSma},
     {"LED", "LED x 27", offsetof(R, bLED), 1, 16, 112, {{32, 304, 353, 17}}, {Leds, "", 26}, "LED", kLed, {},
+     // The ninth green LED, set among the 7-segment digits.
      {{"ShapeLEDG8", {115, 282, 12, 12}, {Leds, "", 1}}}},
     {"Button", "Button x 4", offsetof(R, bButton), 1, 16, 134, {{286, 322, 100, 25}}, {Keys, "", 4}, "BUTTON",
      kButton},

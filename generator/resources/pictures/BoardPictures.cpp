@@ -322,8 +322,8 @@ int Gap(const QRect& a, const QRect& b)
 // Where a label may be printed: on the board, a pixel clear of the pens of
 // the frames the page draws over the picture, of the other parts and of the
 // labels placed before it. A label beside its part stays off the other
-// frames and lies nearer to its part's frame than to any other frame or
-// part, so that it is read as the name of its own part.
+// frames; placed near, it also lies close to its part's frame and nearer to
+// it than to any other frame, so that it is read as the name of its part.
 class LabelRoom {
 public:
     explicit LabelRoom(const Board& board) : m_board(board.outline.adjusted(2, 2, -2, -2)), m_frames(board.frames)
@@ -378,7 +378,7 @@ public:
         if (gap > kBeside)
             return false;
         for (const Frame& frame : m_frames)
-            if (!Encloses(frame.place, area) && !area.contains(frame.place) && !Marks(frame, area) &&
+            if (!Encloses(frame.place, area) && !area.contains(frame.place) && !OverPositions(frame, area) &&
                 Gap(text, frame.place) <= gap)
                 return false;
         return true;
@@ -389,9 +389,9 @@ public:
 
 private:
     static bool Encloses(const QRect& outer, const QRect& inner) { return outer != inner && outer.contains(inner); }
-    // A frame of no part of its own over a part: one of its positions (a
-    // jumper's shunt places).
-    static bool Marks(const Frame& frame, const QRect& area)
+    // A frame of no part of its own over a part marks one of its positions
+    // (a jumper's shunt places): it goes with the part.
+    static bool OverPositions(const Frame& frame, const QRect& area)
     {
         return frame.parts.empty() && frame.place.intersects(area);
     }
@@ -508,8 +508,8 @@ std::vector<Label> PlaceLabels(const Board& board)
             }
         }
         // A chip too small for its marking and crowded round gets it in the
-        // smallest letters, which may come to a pixel of its edge: the
-        // letters' own side bearings keep them off a frame's pen.
+        // smallest letters, kept one pixel (not two) from its edges, which is
+        // still clear of the pen of a frame round the chip.
         if (!place && part.kind == Chip) {
             const QFont font = SilkFont(6);
             if ((place = PlaceWithin(room, r, TextSize(font, text), i, 1))) {

@@ -15,11 +15,15 @@ void RegisterBoardPictures();
 
 // Registers Picture.Resource, drawn when first loaded: the board's frame and
 // Picture.Parts, and each row's part under its frames, so that every part
-// lies under the frame the page draws over it. The rows must outlive the
+// lies under the frame the page draws over it. A row of digits, LEDs,
+// switches or keys leaves free a frame of another part set within its own
+// (half of its units left of it, half right). The rows must outlive the
 // program (a board's static tables).
 // The labels of the parts and the board's name are printed where the page's
-// frames (those of the rows, and the row frames of Fields that lie over the
-// picture) and the other parts leave them free.
+// frames (those of the rows, Picture.PageFrames and the row frames of Fields
+// that lie over the picture) and the other parts leave them free; a part's
+// label close beside the part's frame, nearer to it than to any other, else
+// on the part (along a tall narrow one), else further off.
 bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TComponentRow> Components,
                           std::span<const TSlotRow> Slots, std::span<const TFieldRow> Fields = {});
 
