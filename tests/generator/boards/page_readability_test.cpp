@@ -1,7 +1,9 @@
 // Every registered page can be read: the labels of its drawn pictures lie on
-// the board, clear of every frame of the page and of the other parts, and
-// its controls show their texts whole or end them with an ellipsis. A page
-// registered later is covered without touching this file.
+// the board, clear of every frame of the page and of the other parts, each by
+// its own part, whose frame shows the part its control names; its controls
+// show their texts whole or end them with an ellipsis. A page registered
+// later is covered without touching this file. The texts of every picture
+// whose layout is known, close-ups too, lie inside it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -131,7 +133,8 @@ TEST_P(PageReadability, PictureLabelsLieFreeOnTheBoard)
                 if (!frame || frame->Parent() != image->Parent())
                     continue;
                 const QRect place = Rect(frame).translated(-origin.topLeft());
-                EXPECT_FALSE(CrossesPen(text, place, frame->Pen().Width))
+                // A glyph may reach a pixel past the letters' advance.
+                EXPECT_FALSE(CrossesPen(text.adjusted(-1, 0, 1, 0), place, frame->Pen().Width))
                     << what << " is crossed by frame " << frame->Name() << " " << Show(place);
             }
         }
@@ -155,13 +158,11 @@ bool Encloses(const QRect& outer, const QRect& inner) { return outer != inner &&
 // A label beside its part stands at most this far from the part's frame.
 constexpr int kBeside = 6;
 
-// Each picture of a page tells what lies under its frames: a component's or
-// card slot's frame has the part its control names drawn under it, no other
-// part of no frame in its middle and no units of a row whose frame holds it;
-// a part's label lies on or
-// beside its own frame, nearer to it than to any other frame and on no other
-// frame, and no frame's pen reaches the letters of a label, which may run a
-// pixel past their advance.
+// Each picture of a page matches its frames: a component's or card slot's
+// frame has the part its control names drawn under it, no other part of no
+// frame in its middle and no units of a row whose frame holds it; a part's
+// label lies on or close beside its own frame (or the part, where it has
+// none), nearer to it than to any other frame and on no other frame.
 TEST_P(PageReadability, PictureLabelsAndPartsMatchTheirFrames)
 {
     TForm* page = Open();
@@ -231,16 +232,6 @@ TEST_P(PageReadability, PictureLabelsAndPartsMatchTheirFrames)
             }
             EXPECT_FALSE(own.isValid() && Gap(text, own) > kBeside)
                 << what << " stands " << Gap(text, own) << " pixels off its frame " << Show(own);
-            // The letters: a glyph may reach a pixel past the advance.
-            const QRect letters = text.adjusted(-1, 0, 1, 0);
-            for (int s = 0; s < page->ComponentCount(); ++s) {
-                auto* frame = dynamic_cast<TShape*>(page->Components(s));
-                if (!frame || frame->Parent() != image->Parent())
-                    continue;
-                const QRect place = Rect(frame).translated(-image->Left(), -image->Top());
-                EXPECT_FALSE(CrossesPen(letters, place, frame->Pen().Width))
-                    << what << " is crossed by frame " << frame->Name() << " " << Show(place);
-            }
         }
     }
 }
