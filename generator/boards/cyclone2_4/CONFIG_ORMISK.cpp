@@ -228,7 +228,8 @@ const TComponentRow kComponents[] = {
     {"OSC", "CLOCK", offsetof(R, bOSC), 1, 16, 91, {{268, 162, 22, 17}}, {Osc}, "CLOCK", kClock},
     {"Sma", "SMA", offsetof(R, bSma), 1, 184, 244, {{386, 314, 13, 13}}, {Sma}, "Sma", kSma},
     {"LED", "LED x 27", offsetof(R, bLED), 1, 16, 112, {{32, 304, 353, 17}}, {Leds, "", 26}, "LED", kLed, {},
-     {{"ShapeLEDG8", {115, 282, 12, 12}}}},
+     // The ninth green LED, set among the 7-segment digits.
+     {{"ShapeLEDG8", {115, 282, 12, 12}, {Leds, "", 1}}}},
     {"Button", "Button x 4", offsetof(R, bButton), 1, 16, 134, {{286, 322, 100, 25}}, {Keys, "", 4}, "BUTTON",
      kButton},
     {"Switch", "Switch x 18", offsetof(R, bSwitch), 1, 184, 134, {{32, 322, 249, 23}}, {Switches, "", 18}, "SW",
@@ -275,9 +276,7 @@ const TBoardPicture& Picture()
         .Parts = {{{44, 104, 120, 14}, {Silk, "ORMISK"}},
                   {{176, 48, 66, 66}, {Fpga, "FPGA"}},
                   {{14, 60, 24, 30}, {Chip, "EPCS"}},
-                  {{8, 8, 20, 20}, {Power, ""}},
-                  // The ninth green LED sits among the 7-segment digits: drawn over them.
-                  {{103, 230, 4, 4}, {Leds, "", 1}}},
+                  {{8, 8, 20, 20}, {Power, ""}}},
     };
     return picture;
 }

@@ -176,7 +176,8 @@ const TComponentRow kComponents[] = {
     {"OSC", "CLOCK", offsetof(R, bOSC), 1, 16, 99, {{222, 192, 22, 17}}, {Osc}, "CLOCK", kClock},
     {"Sma", "SMA", offsetof(R, bSma), 1, 184, 240, {{390, 309, 13, 15}}, {Sma}, "Sma", kSma},
     {"LED", "LED x 27", offsetof(R, bLED), 1, 16, 122, {{40, 296, 345, 17}}, {Leds, "", 26}, "LED", kLed, {},
-     {{"ShapeLEDG8", {115, 274, 12, 12}}}},
+     // The ninth green LED, set among the 7-segment digits.
+     {{"ShapeLEDG8", {115, 274, 12, 12}, {Leds, "", 1}}}},
     {"Button", "Button x 4", offsetof(R, bButton), 1, 16, 146, {{288, 314, 95, 25}}, {Keys, "", 4}, "KEY", kKey},
     {"Switch", "Switch x 18", offsetof(R, bSwitch), 1, 184, 146, {{32, 314, 233, 23}}, {Switches, "", 18}, "SW",
      kSwitch},
@@ -218,9 +219,7 @@ const TBoardPicture& Picture()
                   {{220, 60, 70, 70}, {Fpga, "FPGA"}},
                   {{20, 70, 36, 30}, {Chip, "EPCS"}},
                   {{8, 8, 20, 20}, {Power, ""}},
-                  {{34, 10, 22, 18}, {Usb, ""}},
-                  // The ninth green LED sits among the 7-segment digits: drawn over them.
-                  {{103, 230, 4, 4}, {Leds, "", 1}}},
+                  {{34, 10, 22, 18}, {Usb, ""}}},
     };
     return picture;
 }

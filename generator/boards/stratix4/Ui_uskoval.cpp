@@ -45,18 +45,48 @@ constexpr TColor kSilk = 0xF0F5F5;
 constexpr TColor kLedOff = 0x203060;
 constexpr TColor kLedOn = 0x3030FF;
 
+const TFont kVolFont{"Arial", -8, 0, kSilk};
+
+// What the voltage picture shows where: each port's block (with the place
+// below it where a 3.3 V jumper goes), its two LEDs, the levels left of the
+// two rows of blocks and the port's letter, above a block of the upper row
+// and right of one of the lower row, whose 3.3 V place reaches the bottom
+// edge.
+TPictureLayout VoltageLayout()
+{
+    TPictureLayout layout{kVolWidth, kVolHeight, {0, 0, kVolWidth, kVolHeight}, {}, {}, {}};
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    TCanvas canvas(&scratch);
+    canvas.Font = kVolFont;
+    auto text = [&](const std::string& Text, int Left, int Top, int Part) {
+        layout.Labels.push_back({Text, {Left, Top, canvas.TextWidth(Text), canvas.TextHeight(Text)}, Part});
+    };
+    for (int port = 0; port < USKOVAL_HSMC_NUM; ++port)
+        layout.Parts.push_back({{kBlockX[port], kBlockY[port], 18, 5 * kRowPitch + 1}, {TPartKind::Jumper, "", 4}});
+    for (int port = 0; port < USKOVAL_HSMC_NUM; ++port)
+        for (int led : {LedX1(port), LedX2(port)})
+            layout.Parts.push_back({{led, kLedTop, 6, 13}, {TPartKind::Leds, "", 1}});
+    const char* const levels[] = {"1.5", "1.8", "2.5", "3.0"};
+    for (int block : {0, 3})
+        for (int level = 0; level < 4; ++level)
+            text(levels[level], 4, kBlockY[block] + kRowPitch * level, block);
+    for (int port = 0; port < USKOVAL_HSMC_NUM; ++port) {
+        const int x = kBlockX[port], y = kBlockY[port];
+        const std::string name(1, static_cast<char>('A' + port));
+        if (y < 50)
+            text(name, x + 6, y - 10, port);
+        else
+            text(name, x + 20, y + 2 * kRowPitch - canvas.TextHeight(name) / 2, port);
+    }
+    return layout;
+}
+
 QImage DrawVoltageBlocks()
 {
     QImage image(kVolWidth, kVolHeight, QImage::Format_RGB32);
     TCanvas canvas(&image);
     canvas.Brush = {kPcb, bsSolid};
     canvas.FillRect(Rect(0, 0, kVolWidth, kVolHeight));
-    canvas.Font = TFont{"Arial", -8, 0, kSilk};
-    canvas.Brush.Style = bsClear;
-    const char* const levels[] = {"1.5", "1.8", "2.5", "3.0"};
-    for (int block : {0, 3})
-        for (int level = 0; level < 4; ++level)
-            canvas.TextOut(4, kBlockY[block] + kRowPitch * level, levels[level]);
     for (int port = 0; port < USKOVAL_HSMC_NUM; ++port) {
         const int x = kBlockX[port], y = kBlockY[port];
         canvas.Pen = {clBlack, 1, psSolid};
@@ -67,14 +97,15 @@ QImage DrawVoltageBlocks()
         for (int level = 0; level < 4; ++level)
             for (int column : {3, 11})
                 canvas.Rectangle(x + column, y + kRowPitch * level + 2, x + column + 4, y + kRowPitch * level + 6);
-        canvas.Brush.Style = bsClear;
-        const std::string name(1, static_cast<char>('A' + port));
-        canvas.TextOut(x + 6, y < 50 ? y - 10 : y + 4 * kRowPitch + 1, name);
         canvas.Brush = {kLedOff, bsSolid};
         canvas.Pen = {clBlack, 1, psSolid};
         for (int led : {LedX1(port), LedX2(port)})
             canvas.Rectangle(led, kLedTop, led + 6, kLedTop + 13);
     }
+    canvas.Font = kVolFont;
+    canvas.Brush.Style = bsClear;
+    for (const TPictureLabel& label : VoltageLayout().Labels)
+        canvas.TextOut(label.Place.Left, label.Place.Top, label.Text);
     return image;
 }
 
@@ -107,6 +138,7 @@ const bool uskovalRegistered = RegisterBoardPage(MAINBOARD_USKOVAL, [](TComponen
 });
 const bool uskovalPictured = RegisterBoardPicture(UskovalPicture(), UskovalComponents(), UskovalSlots()) &&
                       RegisterPicture("USKOVAL_VOL", DrawVoltageBlocks) &&
+                      RegisterPictureLayout("USKOVAL_VOL", VoltageLayout) &&
                       RegisterPicture("USKOVAL_VOL_JUMPER", DrawJumper) &&
                       RegisterPicture("USKOVAL_VOL_LED_ON", DrawLitLed);
 

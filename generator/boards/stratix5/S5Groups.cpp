@@ -160,8 +160,10 @@ std::string MemoryBlock(bool Ddr3, bool Qdr)
 void AddOscillatorParts(TBoardPicture& Picture, std::span<const TOscillatorRow> Oscillators)
 {
     for (const TOscillatorRow& row : Oscillators)
-        if (row.Frame.Width > 0)
+        if (row.Frame.Width > 0) {
             Picture.Parts.push_back({PartUnderFrame(Picture, row.Frame), row.Picture});
+            Picture.PageFrames.push_back(row.Frame);
+        }
 }
 
 TComponentRow NamedFrameRow(const char* Key, const char* Caption, std::size_t Flag, int Left, int Top,

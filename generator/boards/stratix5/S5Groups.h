@@ -121,5 +121,6 @@ struct TTextRow {
     bool Bold = false;
 };
 
-// Adds to Picture the part under each oscillator's frame.
+// Adds to Picture the part under each oscillator's frame, and the frame
+// among the page's own, which the labels keep clear of.
 void AddOscillatorParts(TBoardPicture& Picture, std::span<const TOscillatorRow> Oscillators);

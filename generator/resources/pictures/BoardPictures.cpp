@@ -30,6 +30,15 @@ struct Part {
     bool on = false;  // DIP switches: levers up
 };
 
+// A frame the page draws over the picture: its place, the width of its pen,
+// the part kind its control names and the parts drawn under it.
+struct Frame {
+    QRect place;
+    int pen = 4;
+    Kind kind = None;
+    std::vector<int> parts = {};
+};
+
 struct Board {
     const char* title;
     QColor mask;
@@ -38,8 +47,8 @@ struct Board {
     std::vector<Part> parts;
     bool closeUp = false;  // a piece of a board: no mounting holes, no title
     QRect titlePlace;  // empty: along the bottom edge, in the right corner
-    // The frames the page draws over the picture, with the width of their pen.
-    std::vector<std::pair<QRect, int>> frames;
+    // The frames the page draws over the picture.
+    std::vector<Frame> frames;
 };
 
 const QColor kCopper(214, 178, 92);
@@ -289,6 +298,7 @@ struct Label {
     int flags = Qt::AlignCenter;
     int part = -1;  // -1: the board's name
     bool inside = false;
+    bool upward = false;  // read from the bottom up: along a tall part
 };
 
 QFont SilkFont(int pixels, bool bold = false)
@@ -297,9 +307,23 @@ QFont SilkFont(int pixels, bool bold = false)
 }
 
 
+// How far a label beside its part may stand from the part's frame.
+constexpr int kBeside = 6;
+
+// How far apart two rectangles lie: the larger of the gaps across and down
+// (0 when they touch or overlap).
+int Gap(const QRect& a, const QRect& b)
+{
+    const int across = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+    const int down = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+    return std::max(across, down);
+}
+
 // Where a label may be printed: on the board, a pixel clear of the pens of
 // the frames the page draws over the picture, of the other parts and of the
-// labels placed before it.
+// labels placed before it. A label beside its part stays off the other
+// frames; placed near, it also lies close to its part's frame and nearer to
+// it than to any other frame, so that it is read as the name of its part.
 class LabelRoom {
 public:
     explicit LabelRoom(const Board& board) : m_board(board.outline.adjusted(2, 2, -2, -2)), m_frames(board.frames)
@@ -309,33 +333,73 @@ public:
                 m_bodies.push_back({Extent(board.parts[i]), int(i)});
         for (const QRect& hole : Holes(board))
             m_bodies.push_back({hole, -2});
+        m_areas.resize(board.parts.size());
+        for (std::size_t i = 0; i < board.parts.size(); ++i) {
+            for (const Frame& frame : board.frames)
+                if (std::find(frame.parts.begin(), frame.parts.end(), int(i)) != frame.parts.end())
+                    m_areas[i] = m_areas[i].united(frame.place);
+            if (m_areas[i].isNull())
+                m_areas[i] = Extent(board.parts[i]);
+        }
     }
 
-    // Whether Text may go there; Own: the part it names, Inside: printed on it.
-    bool Free(const QRect& text, int own, bool inside) const
+    // Whether Text may go there; Own: the part it names, Inside: printed on
+    // it; Margin: the room kept left and right of the letters' advance.
+    bool Free(const QRect& text, int own, bool inside, int margin = 2) const
     {
         if (!m_board.contains(text))
             return false;
-        const QRect box = text.adjusted(-2, -1, 2, 1);
+        const QRect box = text.adjusted(-margin, -1, margin, 1);
         for (const auto& [body, part] : m_bodies)
             if (!(inside && part == own) && body.intersects(box))
                 return false;
-        for (const auto& [frame, pen] : m_frames)
-            if (box.intersects(frame) && !frame.adjusted(pen, pen, -pen, -pen).contains(box))
+        for (const Frame& frame : m_frames) {
+            if (!box.intersects(frame.place))
+                continue;
+            const int pen = frame.pen;
+            if (!frame.place.adjusted(pen, pen, -pen, -pen).contains(box))
                 return false;
+            if (!inside && own >= 0 && !Encloses(frame.place, m_areas[std::size_t(own)]))
+                return false;
+        }
         // Two labels side by side keep a space apart, so they do not read as one word.
         for (const QRect& taken : m_taken)
             if (taken.adjusted(-4, 0, 4, 0).intersects(box))
                 return false;
         return true;
     }
+
+    // Whether Text beside part Own lies close to it (its frame, or the part
+    // where it has none), nearer to it than to any other frame.
+    bool Near(const QRect& text, int own) const
+    {
+        const QRect& area = m_areas[std::size_t(own)];
+        const int gap = Gap(text, area);
+        if (gap > kBeside)
+            return false;
+        for (const Frame& frame : m_frames)
+            if (!Encloses(frame.place, area) && !area.contains(frame.place) && !OverPositions(frame, area) &&
+                Gap(text, frame.place) <= gap)
+                return false;
+        return true;
+    }
+
     void Take(const QRect& text) { m_taken.push_back(text); }
     const QRect& BoardArea() const { return m_board; }
 
 private:
+    static bool Encloses(const QRect& outer, const QRect& inner) { return outer != inner && outer.contains(inner); }
+    // A frame of no part of its own over a part marks one of its positions
+    // (a jumper's shunt places): it goes with the part.
+    static bool OverPositions(const Frame& frame, const QRect& area)
+    {
+        return frame.parts.empty() && frame.place.intersects(area);
+    }
+
     QRect m_board;
     std::vector<std::pair<QRect, int>> m_bodies;
-    std::vector<std::pair<QRect, int>> m_frames;
+    std::vector<Frame> m_frames;
+    std::vector<QRect> m_areas;  // by part: the frames over it, else its extent
     std::vector<QRect> m_taken;
 };
 
@@ -351,8 +415,9 @@ std::vector<int> Shifts(int reach)
 }
 
 // The first free place for a text of Size beside the part at R: below it,
-// above it, right or left of it, as close as can be, then sliding along.
-std::optional<QRect> PlaceBeside(const LabelRoom& room, const QRect& r, QSize size, int own)
+// above it, right or left of it, as close as can be, then sliding along;
+// with Near, only where it lies nearer to its part than to any other.
+std::optional<QRect> PlaceBeside(const LabelRoom& room, const QRect& r, QSize size, int own, bool near)
 {
     const std::vector<int> slide = Shifts(std::max(size.width(), size.height()) / 2 + 24);
     for (int gap = 1; gap <= 40; ++gap)
@@ -362,14 +427,14 @@ std::optional<QRect> PlaceBeside(const LabelRoom& room, const QRect& r, QSize si
                                QRect(QPoint(x, r.top() - gap - size.height()), size),
                                QRect(QPoint(r.right() + 1 + gap, y), size),
                                QRect(QPoint(r.left() - gap - size.width(), y), size)})
-                if (room.Free(text, own, false))
+                if (room.Free(text, own, false) && (!near || room.Near(text, own)))
                     return text;
         }
     return std::nullopt;
 }
 
 // The first free place for a text of Size within Area, from its centre out.
-std::optional<QRect> PlaceWithin(const LabelRoom& room, const QRect& area, QSize size, int own)
+std::optional<QRect> PlaceWithin(const LabelRoom& room, const QRect& area, QSize size, int own, int margin = 2)
 {
     if (size.width() > area.width() || size.height() > area.height())
         return std::nullopt;
@@ -377,7 +442,7 @@ std::optional<QRect> PlaceWithin(const LabelRoom& room, const QRect& area, QSize
     for (int dy : Shifts((area.height() - size.height()) / 2 + 1))
         for (int dx : Shifts((area.width() - size.width()) / 2 + 1)) {
             const QRect text(centre + QPoint(dx, dy), size);
-            if (area.contains(text) && room.Free(text, own, true))
+            if (area.contains(text) && room.Free(text, own, true, margin))
                 return text;
         }
     return std::nullopt;
@@ -425,14 +490,36 @@ std::vector<Label> PlaceLabels(const Board& board)
         const Part& part = board.parts[std::size_t(i)];
         const QRect r(part.x, part.y, part.w, part.h);
         const QString text = QString::fromUtf8(part.label);
-        // Beside the part, in smaller letters where the board is crowded;
-        // else on the part itself.
+        // Close beside the part, in smaller letters where the board is
+        // crowded; else on the part itself, along it where the part is tall
+        // and narrow; else beside it further off.
         std::optional<QRect> place;
         int pixels = 9;
-        for (; pixels >= 7 && !place; --pixels)
-            place = PlaceBeside(room, r, TextSize(SilkFont(pixels), text), i);
         for (pixels = 9; pixels >= 7 && !place; --pixels)
-            place = PlaceWithin(room, r, TextSize(SilkFont(pixels), text), i);
+            place = PlaceBeside(room, r, TextSize(SilkFont(pixels), text), i, true);
+        if (!place)
+            for (pixels = 9; pixels >= 7 && !place; --pixels)
+                place = PlaceWithin(room, r, TextSize(SilkFont(pixels), text), i);
+        if (!place && r.height() > 2 * r.width()) {
+            const QSize size = TextSize(SilkFont(7), text);
+            if ((place = PlaceWithin(room, r, size.transposed(), i))) {
+                put({text, *place, SilkFont(7), kSilk, Qt::AlignCenter, i, false, true});
+                continue;
+            }
+        }
+        // A chip too small for its marking and crowded round gets it in the
+        // smallest letters, kept one pixel (not two) from its edges, which is
+        // still clear of the pen of a frame round the chip.
+        if (!place && part.kind == Chip) {
+            const QFont font = SilkFont(6);
+            if ((place = PlaceWithin(room, r, TextSize(font, text), i, 1))) {
+                put({text, *place, font, QColor(200, 200, 205), Qt::AlignCenter, i, true});
+                continue;
+            }
+        }
+        if (!place)
+            for (pixels = 9; pixels >= 7 && !place; --pixels)
+                place = PlaceBeside(room, r, TextSize(SilkFont(pixels), text), i, false);
         if (place) {
             put({text, *place, SilkFont(pixels + 1), kSilk, Qt::AlignCenter, i, false});
             continue;
@@ -489,7 +576,16 @@ QImage DrawBoard(const Board& board)
         p.setFont(label.font);
         p.setPen(label.colour);
         // The letters' box is their advance: a glyph may reach a pixel past it.
-        p.drawText(label.place, label.flags | Qt::TextDontClip, label.text);
+        if (label.upward) {
+            p.save();
+            p.translate(label.place.left(), label.place.bottom() + 1);
+            p.rotate(-90);
+            p.drawText(QRect(0, 0, label.place.height(), label.place.width()), label.flags | Qt::TextDontClip,
+                       label.text);
+            p.restore();
+        } else {
+            p.drawText(label.place, label.flags | Qt::TextDontClip, label.text);
+        }
     }
     return image;
 }
@@ -699,6 +795,58 @@ std::map<std::string, std::function<Board()>>& Boards()
     return boards;
 }
 
+// The layouts of the pictures that pages draw by themselves, by resource name.
+std::map<std::string, std::function<TPictureLayout()>>& PageLayouts()
+{
+    static std::map<std::string, std::function<TPictureLayout()>> layouts;
+    return layouts;
+}
+
+// Rows of units (digits, LEDs, switches, keys) make room for the part of a
+// frame that lies among them, such as a single LED set between two groups
+// of digits: they are drawn as two groups of units of one size, half of
+// them close left and half close right of that frame (all on one side when
+// the other has no room).
+void MakeRoomAmongUnits(Board& b)
+{
+    for (std::size_t f = 0; f < b.frames.size(); ++f)
+        for (std::size_t g = 0; g < b.frames.size(); ++g) {
+            const QRect inner = b.frames[g].place;
+            const QRect outer = b.frames[f].place;
+            if (f == g || inner == outer || !outer.contains(inner) || b.frames[g].parts.empty())
+                continue;
+            const std::vector<int> parts = b.frames[f].parts;
+            for (int i : parts) {
+                Part& part = b.parts[std::size_t(i)];
+                const QRect r(part.x, part.y, part.w, part.h);
+                if ((part.kind != Seg7 && part.kind != Leds && part.kind != Switches && part.kind != Keys) ||
+                    !r.intersects(inner))
+                    continue;
+                const int leftWidth = std::max(inner.left() - 1 - r.left(), 0);
+                const int rightWidth = std::max(r.right() - inner.right() - 1, 0);
+                if (leftWidth + rightWidth == 0)
+                    continue;
+                const int leftCount = leftWidth == 0 ? 0 : rightWidth == 0 ? part.count : part.count / 2;
+                const int rightCount = part.count - leftCount;
+                int step = std::max(leftWidth, rightWidth);
+                if (leftCount > 0)
+                    step = std::min(step, leftWidth / leftCount);
+                if (rightCount > 0)
+                    step = std::min(step, rightWidth / rightCount);
+                Part right = part;
+                right.x = inner.right() + 2;
+                right.w = step * rightCount;
+                right.count = rightCount;
+                right.label = "";
+                part.x = inner.left() - 1 - step * leftCount;
+                part.w = step * leftCount;
+                part.count = leftCount;
+                b.parts.push_back(right);
+                b.frames[f].parts.push_back(int(b.parts.size()) - 1);
+            }
+        }
+}
+
 bool Register(const char* Resource, std::function<Board()> make)
 {
     Boards()[Resource] = make;
@@ -712,36 +860,35 @@ bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TCompone
     return Register(Picture.Resource, [&Picture, Components, Slots, Fields] {
         Board b = BoardOf(Picture, Fields);
         auto add = [&](const TPlace& place, const TPicturePart& part) {
-            if (part.Kind != None)
-                b.parts.push_back({part.Kind, place.Left, place.Top, place.Width, place.Height, part.Label,
-                                   part.Count, part.On});
+            if (part.Kind == None)
+                return -1;
+            b.parts.push_back({part.Kind, place.Left, place.Top, place.Width, place.Height, part.Label, part.Count,
+                               part.On});
+            return int(b.parts.size()) - 1;
         };
-        // A page draws its frames with a pen of up to 4 pixels.
-        auto frame = [&](const TPlace& place, int pen) {
+        // A page draws its frames with a pen of up to 4 pixels. Kind: what
+        // the frame's control names.
+        auto frame = [&](const TPlace& place, int pen, Kind kind, const TPicturePart& part) {
+            const int drawn = add(PartUnderFrame(Picture, place), part);
             b.frames.push_back({QRect(place.Left - Picture.Left, place.Top - Picture.Top, place.Width, place.Height),
-                                pen});
+                                pen, kind, drawn < 0 ? std::vector<int>{} : std::vector<int>{drawn}});
         };
         for (const TComponentRow& row : Components) {
-            for (const TPlace& place : row.Frames) {
-                add(PartUnderFrame(Picture, place), row.Picture);
-                frame(place, row.DottedFrames ? 1 : 4);
-            }
-            for (const TNamedFrame& named : row.NamedFrames) {
-                add(PartUnderFrame(Picture, named.Place), named.Picture);
-                frame(named.Place, row.DottedFrames ? 1 : 4);
-            }
+            const int pen = row.DottedFrames ? 1 : 4;
+            for (const TPlace& place : row.Frames)
+                frame(place, pen, row.Picture.Kind, row.Picture);
+            for (const TNamedFrame& named : row.NamedFrames)
+                frame(named.Place, pen, named.Picture.Kind != None ? named.Picture.Kind : row.Picture.Kind,
+                      named.Picture);
         }
-        for (const TMarkRow& mark : Picture.Marks) {
-            add(PartUnderFrame(Picture, mark.Place), mark.Picture);
-            frame(mark.Place, mark.Pen);
-        }
+        for (const TMarkRow& mark : Picture.Marks)
+            frame(mark.Place, mark.Pen, mark.Picture.Kind, mark.Picture);
         for (const TSlotRow& slot : Slots)
-            if (slot.Frame.Width > 0) {
-                add(PartUnderFrame(Picture, slot.Frame), slot.Picture);
-                frame(slot.Frame, 4);
-            }
+            if (slot.Frame.Width > 0)
+                frame(slot.Frame, 4, slot.Picture.Kind, slot.Picture);
         for (const TPlacedPart& part : Picture.Parts)
             add(part.Place, part.Part);
+        MakeRoomAmongUnits(b);
         return b;
     });
 }
@@ -758,19 +905,57 @@ bool RegisterCloseUpPicture(const TBoardPicture& Picture, std::span<const TField
     });
 }
 
+bool RegisterPictureLayout(const std::string& Resource, std::function<TPictureLayout()> Layout)
+{
+    PageLayouts()[Resource] = std::move(Layout);
+    return true;
+}
+
+std::vector<std::string> DrawnPictureNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, make] : Boards())
+        names.push_back(name);
+    for (const auto& [name, make] : PageLayouts())
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+namespace {
+// Where a label's letters are drawn: their advance in the label's font,
+// centred on its place (the place they were measured for, in the font that
+// was tried there).
+QRect Letters(const Label& label)
+{
+    QSize size = TextSize(label.font, label.text);
+    if (label.upward)
+        size.transpose();
+    const QRect& r = label.place;
+    return QRect(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2,
+                 size.width(), size.height());
+}
+}  // namespace
+
 bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout)
 {
+    if (const auto page = PageLayouts().find(Resource); page != PageLayouts().end()) {
+        Layout = page->second();
+        return true;
+    }
     const auto found = Boards().find(Resource);
     if (found == Boards().end())
         return false;
     const Board board = found->second();
     auto place = [](const QRect& r) { return TPlace{r.left(), r.top(), r.width(), r.height()}; };
-    Layout = TPictureLayout{board.size.width(), board.size.height(), place(board.outline), {}, {}};
+    Layout = TPictureLayout{board.size.width(), board.size.height(), place(board.outline), {}, {}, {}};
     for (const Part& part : board.parts)
         Layout.Parts.push_back({place(Extent(part)), {part.kind, part.label, part.count, part.on}});
     for (const QRect& hole : Holes(board))
         Layout.Parts.push_back({place(hole), {}});
     for (const Label& label : PlaceLabels(board))
-        Layout.Labels.push_back({label.text.toStdString(), place(label.place), label.part, label.inside});
+        Layout.Labels.push_back({label.text.toStdString(), place(Letters(label)), label.part, label.inside});
+    for (const Frame& frame : board.frames)
+        Layout.Frames.push_back({place(frame.place), frame.pen, frame.kind, frame.parts});
     return true;
 }

@@ -1,7 +1,9 @@
 // Every registered page can be read: the labels of its drawn pictures lie on
-// the board, clear of every frame of the page and of the other parts, and
-// its controls show their texts whole or end them with an ellipsis. A page
-// registered later is covered without touching this file.
+// the board, clear of every frame of the page and of the other parts, each by
+// its own part, whose frame shows the part its control names; its controls
+// show their texts whole or end them with an ellipsis. A page registered
+// later is covered without touching this file. The texts of every picture
+// whose layout is known, close-ups too, lie inside it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QPixmap>
 #include <cstdlib>
 #include <QRect>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,13 +133,106 @@ TEST_P(PageReadability, PictureLabelsLieFreeOnTheBoard)
                 if (!frame || frame->Parent() != image->Parent())
                     continue;
                 const QRect place = Rect(frame).translated(-origin.topLeft());
-                EXPECT_FALSE(CrossesPen(text, place, frame->Pen().Width))
+                // A glyph may reach a pixel past the letters' advance.
+                EXPECT_FALSE(CrossesPen(text.adjusted(-1, 0, 1, 0), place, frame->Pen().Width))
                     << what << " is crossed by frame " << frame->Name() << " " << Show(place);
             }
         }
     }
     if (dynamic_cast<TBoardPage*>(page)) {
         EXPECT_GT(pictures, 0) << PageName(page) << " shows no drawn picture";
+    }
+}
+
+// How far apart two rectangles lie: the larger of the gaps across and down
+// (0 when they touch or overlap).
+int Gap(const QRect& a, const QRect& b)
+{
+    const int across = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+    const int down = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+    return std::max(across, down);
+}
+
+bool Encloses(const QRect& outer, const QRect& inner) { return outer != inner && outer.contains(inner); }
+
+// A label beside its part stands at most this far from the part's frame.
+constexpr int kBeside = 6;
+
+// Each picture of a page matches its frames: a component's or card slot's
+// frame has the part its control names drawn under it, no other part of no
+// frame in its middle and no units of a row whose frame holds it; a part's
+// label lies on or close beside its own frame (or the part, where it has
+// none), nearer to it than to any other frame and on no other frame.
+TEST_P(PageReadability, PictureLabelsAndPartsMatchTheirFrames)
+{
+    TForm* page = Open();
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < page->ComponentCount(); ++i) {
+        auto* image = dynamic_cast<TImage*>(page->Components(i));
+        TPictureLayout layout;
+        if (!image || !DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
+            continue;
+        const std::string where = PageName(page) + ", " + image->Name() + ": ";
+        auto owns = [](const TPictureFrame& frame, int part) {
+            return std::find(frame.Parts.begin(), frame.Parts.end(), part) != frame.Parts.end();
+        };
+        // Where a part is marked: its frames, or the part itself where it has none.
+        auto owner = [&](int part) {
+            QRect area;
+            for (const TPictureFrame& frame : layout.Frames)
+                if (owns(frame, part))
+                    area = area.united(Rect(frame.Place));
+            return area.isValid() ? area : Rect(layout.Parts[std::size_t(part)].Place);
+        };
+        for (const TPictureFrame& frame : layout.Frames) {
+            if (frame.Kind == TPartKind::None)
+                continue;
+            const QRect place = Rect(frame.Place);
+            const QRect inside = place.adjusted(frame.Pen, frame.Pen, -frame.Pen, -frame.Pen);
+            EXPECT_TRUE(std::any_of(frame.Parts.begin(), frame.Parts.end(), [&](int p) {
+                return layout.Parts[std::size_t(p)].Part.Kind == frame.Kind;
+            })) << where << "no part of kind " << int(frame.Kind) << " is drawn under its frame " << Show(place);
+            for (std::size_t p = 0; p < layout.Parts.size(); ++p) {
+                const TPlacedPart& part = layout.Parts[p];
+                const QRect body = Rect(part.Place);
+                if (part.Part.Kind == TPartKind::Silk || part.Part.Kind == TPartKind::None || owns(frame, int(p)))
+                    continue;
+                bool framed = false, holds = false;
+                for (const TPictureFrame& other : layout.Frames)
+                    if (owns(other, int(p))) {
+                        framed = true;
+                        holds = holds || Encloses(Rect(other.Place), place);
+                    }
+                // A row of digits, LEDs, switches or keys around a frame set
+                // within its own leaves that frame free: no unit is lost
+                // under the part drawn there.
+                EXPECT_FALSE(holds && part.Part.Count > 0 && body.intersects(inside))
+                    << where << PartName(part) << " " << Show(body) << " of " << part.Part.Count
+                    << " units reaches under the frame " << Show(place);
+                // A part of no frame in the middle of one is what its control names.
+                EXPECT_FALSE(!framed && inside.contains(body.center()) && part.Part.Kind != frame.Kind)
+                    << where << PartName(part) << " " << Show(body) << " lies under the frame " << Show(place)
+                    << " of a part of kind " << int(frame.Kind);
+            }
+        }
+        for (const TPictureLabel& label : layout.Labels) {
+            const QRect text = Rect(label.Place);
+            const std::string what = where + "label \"" + label.Text + "\" " + Show(text);
+            const QRect own = label.Part < 0 ? QRect() : owner(label.Part);
+            for (const TPictureFrame& frame : layout.Frames) {
+                const QRect place = Rect(frame.Place);
+                // Frames within its own, those that hold it, and those of no
+                // part over it (a jumper's shunt places) belong with it.
+                if (own.isValid() && (own.contains(place) || Encloses(place, own) ||
+                                      (frame.Parts.empty() && place.intersects(own))))
+                    continue;
+                EXPECT_FALSE(text.intersects(place)) << what << " lies on the frame " << Show(place);
+                EXPECT_FALSE(own.isValid() && !label.Inside && Gap(text, place) <= Gap(text, own))
+                    << what << " lies nearer to the frame " << Show(place) << " than to its own " << Show(own);
+            }
+            EXPECT_FALSE(own.isValid() && Gap(text, own) > kBeside)
+                << what << " stands " << Gap(text, own) << " pixels off its frame " << Show(own);
+        }
     }
 }
 
@@ -182,6 +278,34 @@ TEST_P(PageReadability, TextsShowWholeOrElided)
         FormMain->Show();
         QApplication::processEvents();
         FormMain->Widget()->grab().save(QString::fromStdString(Format("%s/board%03d.png", shots, GetParam())));
+    }
+}
+
+// Every picture whose layout is known, the close-ups and the pictures a page
+// draws itself among them, prints its labels inside the picture and its
+// outline, off the other parts.
+class DrawnPictures : public GuiTest {};
+
+TEST_F(DrawnPictures, LabelsLieInsideThePicture)
+{
+    for (const std::string& name : DrawnPictureNames()) {
+        TPictureLayout layout;
+        ASSERT_TRUE(DrawnPictureLayout(name, layout)) << name;
+        const QRect picture(0, 0, layout.Width, layout.Height);
+        for (const TPictureLabel& label : layout.Labels) {
+            const QRect text = Rect(label.Place);
+            const std::string what = name + ": label \"" + label.Text + "\" " + Show(text);
+            EXPECT_TRUE(picture.contains(text) && Rect(layout.Outline).contains(text))
+                << what << " runs off the picture " << Show(picture) << " or its outline "
+                << Show(Rect(layout.Outline));
+            for (std::size_t p = 0; p < layout.Parts.size(); ++p) {
+                if (int(p) != label.Part && layout.Parts[p].Part.Kind != TPartKind::Silk) {
+                    EXPECT_FALSE(text.intersects(Rect(layout.Parts[p].Place)))
+                        << what << " is covered by " << PartName(layout.Parts[p]) << " "
+                        << Show(Rect(layout.Parts[p].Place));
+                }
+            }
+        }
     }
 }
 
