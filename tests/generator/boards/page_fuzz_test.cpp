@@ -35,10 +35,11 @@
 #endif
 
 namespace {
-// Distinct records per page (the pages take about half of them), and the seed they
-// all come from. Each accepted record costs a Generate: the count keeps the
-// whole sweep within some seconds under the sanitizers.
-constexpr int kRecordsPerPage = 200;
+// Distinct records per page (the pages take about half of them), and the seed
+// they all come from. Each accepted record costs a Generate: the whole sweep
+// takes about four minutes of one core under the sanitizers, spread over the
+// parts the page tests run in.
+constexpr int kRecordsPerPage = 2000;
 constexpr uint32_t kSeed = 20261215;
 
 // What the fuzz reaches inside a page: its default record, and the record
