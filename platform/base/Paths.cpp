@@ -25,19 +25,32 @@ bool DirectoryExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ForceDirectories(const std::string& path)
+bool ForceDirectories(const std::string& path, std::string* failed)
 {
-    if (path.empty())
+    if (path.empty()) {
+        errno = ENOENT;
+        if (failed)
+            failed->clear();
         return false;
+    }
     std::string dir = path;
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
     if (DirectoryExists(dir))
         return true;
     size_t slash = LastSlash(dir);
-    if (slash != std::string::npos && slash > 0 && !ForceDirectories(dir.substr(0, slash)))
+    if (slash != std::string::npos && slash > 0 && !ForceDirectories(dir.substr(0, slash), failed))
         return false;
-    return ::mkdir(dir.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(dir));
+    if (::mkdir(dir.c_str(), 0777) == 0)
+        return true;
+    // A file of that name stands in the way: EEXIST, "File exists".
+    const int error = errno;
+    if (error == EEXIST && DirectoryExists(dir))
+        return true;
+    if (failed)
+        *failed = dir;
+    errno = error;
+    return false;
 }
 
 bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }

@@ -5,7 +5,9 @@
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates the folder with every missing parent; true when it exists afterwards.
-bool ForceDirectories(const std::string& path);
+// On failure *failed (when given) names the folder that could not be made,
+// and errno tells why.
+bool ForceDirectories(const std::string& path, std::string* failed = nullptr);
 bool DeleteFile(const std::string& path);
 // Folder part with its trailing '/', or "" when the path has none.
 std::string ExtractFilePath(const std::string& path);
