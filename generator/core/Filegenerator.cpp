@@ -54,8 +54,12 @@ void FileGenerator::AddParts(std::initializer_list<std::string_view> Parts)
 
 bool FileGenerator::SaveToFile(const char* FileName) const
 {
+    const std::string name = FileName;
+    const std::string folder = ExtractFilePath(name);
+    if (!folder.empty() && !DirectoryExists(folder) && !ForceDirectories(folder))
+        return false;
     try {
-        WriteFileText(FileName, m_Lines);
+        WriteFileText(name, m_Lines);
     } catch (const EFileError&) {
         return false;
     }
@@ -80,43 +84,26 @@ bool WriteBytes(int Fd, const void* Data, size_t Size)
     return true;
 }
 
-namespace {
-// Creates a new file beside FileName, named in Temporary; -1 with errno set
-// when the system refuses.
-int CreateTemporary(const std::string& FileName, std::string& Temporary)
-{
-    int fd = -1;
-    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        Temporary = Format("%s.%d-%u.tmp", FileName.c_str(), static_cast<int>(::getpid()), attempt);
-        fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    return fd;
-}
-}  // namespace
-
 void WriteFileText(const std::string& FileName, const std::string& Text)
 {
     // The bytes go to a new file beside it, which then replaces FileName in
     // one step: a reader sees the old file or the whole new one.
     std::string temporary;
-    int fd = CreateTemporary(FileName, temporary);
-    int error = errno;
+    int fd = -1;
+    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = Format("%s.%d-%u.tmp", FileName.c_str(), static_cast<int>(::getpid()), attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    int error = fd < 0 ? errno : 0;
     if (fd < 0 && (error == ENOENT || error == ENOTDIR)) {
-        // The folder is missing (making it failed before, or nobody made
-        // it): it is made now, or the message names the folder that cannot
-        // be made and why, not the file with "No such file or directory".
-        const std::string folder = ExtractFilePath(FileName);
-        if (!folder.empty() && !DirectoryExists(folder)) {
-            std::string failed;
-            if (!ForceDirectories(folder, &failed)) {
-                error = errno;
-                throw EFileError(Format("Cannot create folder \"%s\". %s", failed.c_str(), std::strerror(error)));
-            }
-            fd = CreateTemporary(FileName, temporary);
-            error = errno;
-        }
+        // The folder is missing: making it failed (the project folder is
+        // made when the project file is chosen), and its reason is the one
+        // to show, not the file's "No such file or directory".
+        std::string blocked;
+        if (const int why = WhyFolderCannotBeMade(ExtractFilePath(FileName), blocked))
+            throw EFileError(Format("Cannot create folder \"%s\". %s", blocked.c_str(), std::strerror(why)));
     }
     if (fd < 0)
         throw EFileError(Format("Cannot create file \"%s\". %s", FileName.c_str(), std::strerror(error)));

@@ -1,5 +1,6 @@
 #include "platform/base/Paths.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,32 +26,44 @@ bool DirectoryExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ForceDirectories(const std::string& path, std::string* failed)
+bool ForceDirectories(const std::string& path)
 {
-    if (path.empty()) {
-        errno = ENOENT;
-        if (failed)
-            failed->clear();
+    if (path.empty())
         return false;
-    }
     std::string dir = path;
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
     if (DirectoryExists(dir))
         return true;
     size_t slash = LastSlash(dir);
-    if (slash != std::string::npos && slash > 0 && !ForceDirectories(dir.substr(0, slash), failed))
+    if (slash != std::string::npos && slash > 0 && !ForceDirectories(dir.substr(0, slash)))
         return false;
-    if (::mkdir(dir.c_str(), 0777) == 0)
-        return true;
-    // A file of that name stands in the way: EEXIST, "File exists".
-    const int error = errno;
-    if (error == EEXIST && DirectoryExists(dir))
-        return true;
-    if (failed)
-        *failed = dir;
-    errno = error;
-    return false;
+    return ::mkdir(dir.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(dir));
+}
+
+int WhyFolderCannotBeMade(const std::string& path, std::string& blocked)
+{
+    // Up from the folder to the first that exists, then what it allows.
+    std::string dir = path;
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    std::string missing;
+    struct stat st;
+    while (::stat(dir.c_str(), &st) != 0) {
+        if (dir == "." || dir == "/")
+            return 0;
+        missing = dir;
+        const size_t slash = LastSlash(dir);
+        dir = slash == std::string::npos ? "." : slash == 0 ? "/" : dir.substr(0, slash);
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        blocked = dir;
+        return ENOTDIR;
+    }
+    if (missing.empty() || ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+        return 0;
+    blocked = missing;
+    return errno;
 }
 
 bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }

@@ -348,7 +348,7 @@ TEST_F(PageBase, NamesTheProjectFolderThatCannotBeMade)
         int reason;
     };
     const Case cases[] = {
-        {"a file where CodeGenerated goes", true, dir + "CodeGenerated", EEXIST},
+        {"a file where CodeGenerated goes", true, dir + "CodeGenerated", ENOTDIR},
         {"a read-only CodeGenerated", false, dir + "CodeGenerated/PLAIN", EACCES},
     };
     auto* page = new TFormPlain(nullptr, settings);
@@ -356,7 +356,7 @@ TEST_F(PageBase, NamesTheProjectFolderThatCannotBeMade)
         if (!c.asRootToo && ::geteuid() == 0)
             continue;
         SCOPED_TRACE(c.what);
-        if (c.reason == EEXIST) {
+        if (c.reason == ENOTDIR) {
             WriteFile(dir + "CodeGenerated", "x");
         } else {
             ASSERT_TRUE(ForceDirectories(dir + "CodeGenerated"));

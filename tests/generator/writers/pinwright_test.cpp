@@ -219,7 +219,7 @@ TEST(Pinwright, UnwritableFolderReportsOnceAndStops)
     EXPECT_FALSE(TPinwright().Build(&board, tmp.Path() + "plain/demo.qpf"));
     ASSERT_EQ(dialogs.Log().size(), 2u);
     EXPECT_EQ(dialogs.Log()[0].kind, ScriptedDialogs::Shown::ExceptionDisplay);  // the reason first
-    EXPECT_EQ(dialogs.Log()[0].text, "Cannot create folder \"" + tmp.Path() + "plain\". " + std::strerror(EEXIST));
+    EXPECT_EQ(dialogs.Log()[0].text, "Cannot create folder \"" + tmp.Path() + "plain\". " + std::strerror(ENOTDIR));
     EXPECT_EQ(dialogs.Log()[1].kind, ScriptedDialogs::Shown::Message);
     EXPECT_EQ(dialogs.Log()[1].type, mtError);
     EXPECT_EQ(dialogs.Log()[1].text, "Failed to create file demo.qpf");
