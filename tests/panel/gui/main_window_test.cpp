@@ -439,8 +439,8 @@ TEST_F(TapdeckTest, InfoAndStatusColoursCanBeReadOnTheirStrips)
                                       static_cast<const TControl*>(main->LabelConnectStatus)}) {
             const QColor text = ToQColor(label->Font().Color);
             const QColor back = window.pixelColor(label->Left() + 2, label->Top() + label->Height() / 2);
-            EXPECT_GE(ContrastRatio(text, back), 4.5) << label->Name() << " " << text.name().toStdString() << " on "
-                                                 << back.name().toStdString();
+            EXPECT_GE(ContrastRatio(text, back), 4.5)
+                << label->Name() << " " << text.name().toStdString() << " on " << back.name().toStdString();
             EXPECT_TRUE(c.meaning(text)) << label->Name() << " " << text.name().toStdString();
         }
     }
