@@ -3,12 +3,26 @@
 # make test   : the same set-up, build everything into build-test/ with
 #               AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer,
 #               then every test
+# BOARDS=ALL  : make run builds the all-boards Pinwright into build-all/ and
+#               starts it from run-all/, apart from the delivered build
+BOARDS ?= DELIVERED
+ifeq ($(filter $(BOARDS),DELIVERED ALL),)
+$(error BOARDS is DELIVERED or ALL, not "$(BOARDS)")
+endif
+# Each board setting has its own build folder and run folder, so that the
+# delivered build stays what it is and the two do not share default.cfg.
+ALL_BUILD := build-all
+ifeq ($(BOARDS),ALL)
+BUILD ?= $(ALL_BUILD)
+RUN ?= run-all
+else
 BUILD ?= build
+RUN ?= run
+endif
 TEST_BUILD ?= build-test
 # The programs keep their INI file, default.cfg, system.log and generated
 # projects beside themselves: make run and make tapdeck start copies placed
 # in RUN, which make clean leaves alone.
-RUN ?= run
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -18,7 +32,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DPINWRIGHT_BOARDS=$(BOARDS) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -43,6 +57,7 @@ test: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# Only the build folders: what the programs keep in RUN stays.
+# Only the build folders, of both board settings: what the programs keep in
+# the run folders stays.
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(sort build $(ALL_BUILD) $(BUILD) $(TEST_BUILD))

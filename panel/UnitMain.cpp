@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 #include "panel/BitmapManager.h"
 #include "panel/Buttonmanager.h"
@@ -50,23 +49,6 @@ const TabPlace kTabs[PAGE_COUNT] = {
 };
 
 TPen FramePen() { return TPen{clYellow, 2, psSolid}; }
-
-// Relative luminance and contrast ratio as the web's accessibility
-// guidelines define them.
-double Luminance(const QColor& c)
-{
-    auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 void SetFontColor(TControl* control, TColor color)
 {

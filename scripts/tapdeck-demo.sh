@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Starts Tapdeck against the simulated board, with a stand-in Quartus
 # installation, so that it can be tried on a machine without Quartus. Tapdeck
-# runs from a copy in the run folder (beside its two libraries and
-# Tapdeck.sof), where it writes system.log and the board keeps its state:
-# cleaning the build folder loses neither.
+# runs from a copy in the run folder (beside its two libraries, Tapdeck.sof
+# and boardsim), where it writes system.log and the board keeps its state:
+# cleaning the build folder loses none of them.
 #   scripts/tapdeck-demo.sh [build folder] [run folder]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 mkdir -p "${2:-run}"
 run=$(cd "${2:-run}" && pwd)
-for file in Tapdeck NORVALE_JTAG.DLL NORVALE_DOWNLOAD.DLL Tapdeck.sof; do
+for file in Tapdeck NORVALE_JTAG.DLL NORVALE_DOWNLOAD.DLL Tapdeck.sof boardsim; do
   cp --remove-destination "$build/bin/$file" "$run/"
 done
 demo=$run/tapdeck-demo
@@ -24,5 +24,5 @@ export NORVALE_REGISTRY=$demo/registry.ini
 # The board keeps its state here between runs, as a board left powered on.
 export NORVALE_BOARD_SIM=$demo/board.state
 echo "Tapdeck with the simulated board; to press keys, flip switches and more:"
-echo "  NORVALE_BOARD_SIM=$NORVALE_BOARD_SIM $build/bin/boardsim --help"
+echo "  NORVALE_BOARD_SIM=$NORVALE_BOARD_SIM $run/boardsim --help"
 exec "$run/Tapdeck"

@@ -96,9 +96,18 @@ void WriteFileText(const std::string& FileName, const std::string& Text)
         if (fd < 0 && errno != EEXIST)
             break;
     }
+    int error = fd < 0 ? errno : 0;
+    if (fd < 0 && (error == ENOENT || error == ENOTDIR)) {
+        // The folder is missing: making it failed (the project folder is
+        // made when the project file is chosen), and its reason is the one
+        // to show, not the file's "No such file or directory".
+        std::string blocked;
+        if (const int why = WhyFolderCannotBeMade(ExtractFilePath(FileName), blocked))
+            throw EFileError(Format("Cannot create folder \"%s\". %s", blocked.c_str(), std::strerror(why)));
+    }
     if (fd < 0)
-        throw EFileError(Format("Cannot create file \"%s\". %s", FileName.c_str(), std::strerror(errno)));
-    int error = WriteBytes(fd, Text.data(), Text.size()) ? 0 : errno;
+        throw EFileError(Format("Cannot create file \"%s\". %s", FileName.c_str(), std::strerror(error)));
+    error = WriteBytes(fd, Text.data(), Text.size()) ? 0 : errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0) {

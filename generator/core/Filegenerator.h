@@ -47,7 +47,8 @@ void ReturnTextBuffer(std::string&& Buffer);
 bool WriteBytes(int Fd, const void* Data, size_t Size);
 
 // Creates (or replaces) FileName with Text: written to a new file in the
-// same folder, which is then renamed to FileName. Throws
-// EFileError, whose message names the file and the reason, when the file
-// cannot be created or not every byte was written.
+// same folder, which is then renamed to FileName. Throws EFileError, whose
+// message names the file and the reason, when the file cannot be created or
+// not every byte was written; when its folder is missing and cannot be made,
+// the message names that folder and why (WhyFolderCannotBeMade, Paths.h).
 void WriteFileText(const std::string& FileName, const std::string& Text);

@@ -1,5 +1,6 @@
 #include "platform/base/Paths.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,31 @@ bool ForceDirectories(const std::string& path)
     if (slash != std::string::npos && slash > 0 && !ForceDirectories(dir.substr(0, slash)))
         return false;
     return ::mkdir(dir.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(dir));
+}
+
+int WhyFolderCannotBeMade(const std::string& path, std::string& blocked)
+{
+    // Up from the folder to the first that exists, then what it allows.
+    std::string dir = path;
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    std::string missing;
+    struct stat st;
+    while (::stat(dir.c_str(), &st) != 0) {
+        if (dir == "." || dir == "/")
+            return 0;
+        missing = dir;
+        const size_t slash = LastSlash(dir);
+        dir = slash == std::string::npos ? "." : slash == 0 ? "/" : dir.substr(0, slash);
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        blocked = dir;
+        return ENOTDIR;
+    }
+    if (missing.empty() || ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+        return 0;
+    blocked = missing;
+    return errno;
 }
 
 bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }

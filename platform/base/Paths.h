@@ -6,6 +6,12 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates the folder with every missing parent; true when it exists afterwards.
 bool ForceDirectories(const std::string& path);
+// Why a missing folder cannot be made, found without making anything: the
+// reason as an errno value, with blocked naming the folder that cannot be
+// made (the first missing one, below a folder that refuses new folders:
+// EACCES, EROFS) or the file that stands where a folder should be (ENOTDIR).
+// 0 when the folder exists or nothing stands in its way.
+int WhyFolderCannotBeMade(const std::string& path, std::string& blocked);
 bool DeleteFile(const std::string& path);
 // Folder part with its trailing '/', or "" when the path has none.
 std::string ExtractFilePath(const std::string& path);

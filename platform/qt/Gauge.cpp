@@ -24,20 +24,27 @@ protected:
         painter.fillRect(QRect(area.left(), area.top(), done, area.height()), ToQColor(m_gauge->m_foreColor));
         if (!m_gauge->m_showText)
             return;
-        // The text shows in the opposite colour over each part.
+        // Over each part the text is black or white, whichever stands out
+        // more on that part's colour: at least 4.5:1 on any colour.
         QString text = QString::number(m_gauge->PercentDone()) + "%";
         painter.setFont(ToQFont(m_gauge->Font()));
         painter.save();
         painter.setClipRect(QRect(area.left(), area.top(), done, area.height()));
-        painter.setPen(ToQColor(m_gauge->m_backColor));
+        painter.setPen(TextColorOn(ToQColor(m_gauge->m_foreColor)));
         painter.drawText(area, Qt::AlignCenter, text);
         painter.restore();
         painter.setClipRect(QRect(area.left() + done, area.top(), area.width() - done, area.height()));
-        painter.setPen(ToQColor(m_gauge->m_foreColor));
+        painter.setPen(TextColorOn(ToQColor(m_gauge->m_backColor)));
         painter.drawText(area, Qt::AlignCenter, text);
     }
 
 private:
+    static QColor TextColorOn(const QColor& back)
+    {
+        const QColor black(Qt::black), white(Qt::white);
+        return Contrast(black, back) >= Contrast(white, back) ? black : white;
+    }
+
     TCGauge* m_gauge;
 };
 

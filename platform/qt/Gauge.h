@@ -1,7 +1,8 @@
 #pragma once
 // TCGauge: a horizontal progress gauge. The part from the left edge up to the
 // progress is drawn in the foreground colour, the rest in the background
-// colour, and the percentage is written in the middle.
+// colour, and the percentage is written in the middle, over each part in
+// black or white, whichever can be read better on that part.
 #include "platform/qt/Controls.h"
 
 enum TGaugeBorderStyle { gbsNone, gbsSingle };

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPalette>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/base/Exception.h"
@@ -64,6 +66,21 @@ QColor ToQColor(TColor color)
         }
     }
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+double Luminance(const QColor& color)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) + 0.0722 * linear(color.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QFont ToQFont(const TFont& font)

@@ -25,6 +25,10 @@ enum : TColor {
     clBtnFace = 0x8000000F, clWindow = 0x80000005, clWindowText = 0x80000008,
 };
 QColor ToQColor(TColor color);
+// Relative luminance (0 black to 1 white) and the contrast ratio of two
+// colours (1:1 to 21:1), as the web's accessibility guidelines define them.
+double Luminance(const QColor& color);
+double Contrast(const QColor& a, const QColor& b);
 // The picture with every pixel of its bottom-left pixel's colour made
 // transparent, as the class library draws a transparent bitmap; premultiplied
 // (Format_ARGB32_Premultiplied), the format a pixmap shows without converting.

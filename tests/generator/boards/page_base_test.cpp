@@ -2,9 +2,13 @@
 // the destructor or never, the load failure box, Default Setting, generating
 // from the page's own record, warnings without a success box.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "generator/boards/cyclone5/CONFIG_TRESSOLIN.h"
 #include "generator/core/Ui_BoardPage.h"
@@ -329,6 +333,54 @@ TEST_F(PageBase, SharedPinsAreToldAfterThePagesWarnings)
     EXPECT_EQ(script.MessageTexts().back(), "Failed to generate Quartus project: PLAIN.qpf.");
     for (const std::string& text : script.MessageTexts())
         EXPECT_EQ(text.find("is assigned to"), std::string::npos) << text;
+    delete page;
+}
+
+// When the proposed project folder cannot be made, Generate names the folder
+// that could not be made and why, then the file and the project that were
+// not written; no success box.
+TEST_F(PageBase, NamesTheProjectFolderThatCannotBeMade)
+{
+    struct Case {
+        const char* what;
+        bool asRootToo;                // root may write into any folder
+        std::string blocked;           // the folder Pinwright cannot make
+        int reason;
+    };
+    const Case cases[] = {
+        {"a file where CodeGenerated goes", true, dir + "CodeGenerated", ENOTDIR},
+        {"a read-only CodeGenerated", false, dir + "CodeGenerated/PLAIN", EACCES},
+    };
+    auto* page = new TFormPlain(nullptr, settings);
+    for (const Case& c : cases) {
+        if (!c.asRootToo && ::geteuid() == 0)
+            continue;
+        SCOPED_TRACE(c.what);
+        if (c.reason == ENOTDIR) {
+            WriteFile(dir + "CodeGenerated", "x");
+        } else {
+            ASSERT_TRUE(ForceDirectories(dir + "CodeGenerated"));
+            ASSERT_EQ(::chmod((dir + "CodeGenerated").c_str(), 0555), 0);
+        }
+        script.Clear();
+        script.AnswerFile(dir + "CodeGenerated/PLAIN/PLAIN/PLAIN.qpf");
+        page->ButtonGen->Click();
+        std::vector<std::string> shown;
+        for (const ScriptedDialogs::Shown& box : script.Log())
+            if (box.kind != ScriptedDialogs::Shown::FileDialog)
+                shown.push_back(box.text);
+        EXPECT_EQ(shown, (std::vector<std::string>{
+                             Format("Cannot create folder \"%s\". %s", c.blocked.c_str(), std::strerror(c.reason)),
+                             "Failed to create file PLAIN.qpf",
+                             "Failed to generate Quartus project: PLAIN.qpf.",
+                         }));
+        ASSERT_EQ(script.Log()[1].kind, ScriptedDialogs::Shown::ExceptionDisplay);
+        EXPECT_EQ(script.Log().back().type, mtError);
+        EXPECT_FALSE(DirectoryExists(dir + "CodeGenerated/PLAIN"));
+        ::chmod((dir + "CodeGenerated").c_str(), 0755);
+        ::unlink((dir + "CodeGenerated").c_str());
+        ::rmdir((dir + "CodeGenerated").c_str());
+    }
     delete page;
 }
 

@@ -2,6 +2,7 @@
 // sequence and its failures, pin-name checks, dates and board-specific lines.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <regex>
@@ -218,7 +219,7 @@ TEST(Pinwright, UnwritableFolderReportsOnceAndStops)
     EXPECT_FALSE(TPinwright().Build(&board, tmp.Path() + "plain/demo.qpf"));
     ASSERT_EQ(dialogs.Log().size(), 2u);
     EXPECT_EQ(dialogs.Log()[0].kind, ScriptedDialogs::Shown::ExceptionDisplay);  // the reason first
-    EXPECT_NE(dialogs.Log()[0].text.find("plain/demo.qpf"), std::string::npos);
+    EXPECT_EQ(dialogs.Log()[0].text, "Cannot create folder \"" + tmp.Path() + "plain\". " + std::strerror(ENOTDIR));
     EXPECT_EQ(dialogs.Log()[1].kind, ScriptedDialogs::Shown::Message);
     EXPECT_EQ(dialogs.Log()[1].type, mtError);
     EXPECT_EQ(dialogs.Log()[1].text, "Failed to create file demo.qpf");

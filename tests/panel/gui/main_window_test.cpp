@@ -1,7 +1,9 @@
 // The main window and its connect sequence against the simulated board.
 #include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -26,6 +28,21 @@ void Click(TCanvasForm* form, TPoint p)
     form->MouseMoveAt(0, p.X, p.Y, screen);
     form->MouseDownAt(mbLeft, ssLeft, p.X, p.Y, screen);
     form->MouseUpAt(mbLeft, 0, p.X, p.Y, screen);
+}
+
+// The contrast ratio of two colours from their relative luminance, as the
+// web's accessibility guidelines define both.
+double ContrastRatio(const QColor& text, const QColor& back)
+{
+    auto luminance = [](const QColor& c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    const double a = luminance(text), b = luminance(back);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 std::vector<bool> ShapesShown(TFormMain* m)
@@ -405,17 +422,6 @@ TEST_F(TapdeckTest, InfoAndStatusColoursCanBeReadOnTheirStrips)
 {
     TFormMain* main = MakeMain();
     const QImage window = LoadResourceImage("MAIN_UI");
-    auto luminance = [](const QColor& c) {
-        auto linear = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-    };
-    auto contrast = [&](const QColor& text, const QColor& back) {
-        const double a = luminance(text), b = luminance(back);
-        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-    };
     struct Case {
         TColor asked;
         std::function<bool(const QColor&)> meaning;
@@ -433,10 +439,48 @@ TEST_F(TapdeckTest, InfoAndStatusColoursCanBeReadOnTheirStrips)
                                       static_cast<const TControl*>(main->LabelConnectStatus)}) {
             const QColor text = ToQColor(label->Font().Color);
             const QColor back = window.pixelColor(label->Left() + 2, label->Top() + label->Height() / 2);
-            EXPECT_GE(contrast(text, back), 4.5) << label->Name() << " " << text.name().toStdString() << " on "
-                                                 << back.name().toStdString();
+            EXPECT_GE(ContrastRatio(text, back), 4.5)
+                << label->Name() << " " << text.name().toStdString() << " on " << back.name().toStdString();
             EXPECT_TRUE(c.meaning(text)) << label->Name() << " " << text.name().toStdString();
         }
+    }
+}
+
+// The gauge's percentage can be read wherever it stands: its letters reach
+// a contrast of 4.5:1 with what is behind them, white where the bar has not
+// reached and the bar's green where it has.
+TEST_F(TapdeckTest, GaugeTextCanBeReadOnTheBarAndBesideIt)
+{
+    TFormMain* main = MakeMain();
+    TCGauge* gauge = main->CGaugeConfig;
+    EXPECT_EQ(0x30FF00u, gauge->ForeColor());
+    const QColor bar(0x00, 0xFF, 0x30), white(Qt::white);
+    gauge->Show();
+    for (int percent : {0, 50, 100}) {
+        SCOPED_TRACE(percent);
+        main->SetGauge(percent);
+        const QImage image = gauge->Widget()->grab().toImage();
+        const int done = image.width() * percent / 100;
+        // Per part (0 beside the bar, 1 on it): how many pixels the text
+        // covers and the most contrast one of them has with the part.
+        int letters[2] = {0, 0};
+        double best[2] = {0, 0};
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int part = x < done ? 1 : 0;
+                const QColor back = part ? bar : white;
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.rgb() == back.rgb())
+                    continue;
+                ++letters[part];
+                best[part] = std::max(best[part], ContrastRatio(pixel, back));
+            }
+        }
+        EXPECT_EQ(percent < 100, letters[0] > 0);
+        EXPECT_EQ(percent > 0, letters[1] > 0);
+        for (int part : {0, 1})
+            if (letters[part] > 0)
+                EXPECT_GE(best[part], 4.5) << (part ? "on the bar" : "beside the bar");
     }
 }
 
