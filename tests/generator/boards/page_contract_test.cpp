@@ -28,6 +28,7 @@
 #include "platform/base/System.h"
 #include "platform/qt/Forms.h"
 #include "tests/support/MainFormFixture.h"
+#include "tests/support/PageRecord.h"
 #include "tests/support/RegisteredPages.h"
 #include "tests/support/HandBuiltBoards.h"
 #include "tests/support/GeneratedProjects.h"
@@ -56,27 +57,6 @@ const PageRow& RowOf(int id)
     auto it = kPageRows.find(id);
     return it == kPageRows.end() ? none : it->second;
 }
-
-// The record operations every page has, reached from outside the page: its
-// own defaults, and its record written as it stands (the controls are not
-// copied into it first).
-class PageRecord : public TBoardPage {
-public:
-    static void SetDefaults(TBoardPage* page) { (page->*&PageRecord::SetDefaultsOfConfig)(); }
-    static std::string Bytes(TBoardPage* page, const std::string& scratch)
-    {
-        EXPECT_TRUE((page->*&PageRecord::SaveConfig)(scratch));
-        return ReadFile(scratch);
-    }
-    static const std::vector<TFlagBinding>& Flags(TBoardPage* page) { return page->*&PageRecord::m_Flags; }
-    // Whether a slot is offered the cards of a voltage row's row.
-    static bool FollowsAVoltageRow(TBoardPage* page, std::size_t slot)
-    {
-        const std::vector<TFieldCombo>& fields = page->*&PageRecord::m_Fields;
-        return std::any_of(fields.begin(), fields.end(),
-                           [&](const TFieldCombo& f) { return f.VoltageSlot == static_cast<int>(slot); });
-    }
-};
 
 int32_t SizeField(const std::string& record)
 {

@@ -27,6 +27,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/System.h"
 #include "tests/support/MainFormFixture.h"
+#include "tests/support/PageRecord.h"
 #include "tests/support/RegisteredPages.h"
 #include "tests/support/TestFiles.h"
 
@@ -42,19 +43,12 @@ namespace {
 constexpr int kRecordsPerPage = 2000;
 constexpr uint32_t kSeed = 20261215;
 
-// What the fuzz reaches inside a page: its default record, and the record
-// bytes its check boxes and field combos keep.
-class PageInside : public TBoardPage {
-public:
-    static std::string DefaultRecord(TBoardPage* page, const std::string& scratch)
-    {
-        page->ButtonDefaultSettingClick(nullptr);
-        EXPECT_TRUE((page->*&PageInside::SaveConfig)(scratch));
-        return ReadFile(scratch);
-    }
-    static const std::vector<TFlagBinding>& Flags(TBoardPage* page) { return page->*&PageInside::m_Flags; }
-    static const std::vector<TFieldCombo>& Fields(TBoardPage* page) { return page->*&PageInside::m_Fields; }
-};
+// A page's default record, as Default Setting shows it.
+std::string DefaultRecord(TBoardPage* page, const std::string& scratch)
+{
+    page->ButtonDefaultSettingClick(nullptr);
+    return PageRecord::Bytes(page, scratch);
+}
 
 // Answers every file dialog with one file and every question Yes.
 class FuzzDialogs : public ConfirmingDialogs {
@@ -74,9 +68,9 @@ class Mutator {
 public:
     Mutator(TBoardPage* page, std::string defaults, uint32_t seed) : m_defaults(std::move(defaults)), m_random(seed)
     {
-        for (const TFlagBinding& flag : PageInside::Flags(page))
+        for (const TFlagBinding& flag : PageRecord::Flags(page))
             m_flags.push_back(flag.Offset);
-        for (const TFieldCombo& field : PageInside::Fields(page))
+        for (const TFieldCombo& field : PageRecord::Fields(page))
             for (std::size_t b = 0; b < field.Row.Bytes; ++b)
                 m_flags.push_back(field.Row.Offset + b);
         for (const TCardSlot& slot : page->Slots()) {
@@ -252,7 +246,7 @@ TEST_P(PageFuzz, DamagedRecordsAreRefusedOrGenerateWithoutAnAssertion)
     if (!page)
         GTEST_SKIP() << "a page outside the frame has no record";
 
-    Mutator mutator(page, PageInside::DefaultRecord(page, dir + "defaults.cfg"), kSeed + GetParam());
+    Mutator mutator(page, DefaultRecord(page, dir + "defaults.cfg"), kSeed + GetParam());
     const std::string cfg = dir + "fuzz.cfg";
     const std::string qpf = dir + "project/FUZZ.qpf";
     ForceDirectories(dir + "project");
