@@ -2,7 +2,7 @@
 # make tapdeck: the same set-up, then start Tapdeck from run/ against the simulated board
 # make test   : the same set-up, build everything into build-test/ with
 #               AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer,
-#               then every test
+#               a compiler warning failing the build, then every test
 # BOARDS=ALL  : make run builds the all-boards Pinwright into build-all/ and
 #               starts it from run-all/, apart from the delivered build
 BOARDS ?= DELIVERED
@@ -50,7 +50,7 @@ tapdeck: configure
 # A fault stops the test at once, with its stack; the font library's
 # one-time allocations are not leaks (tests/lsan.supp).
 test: deps
-	@cmake -S . -B $(TEST_BUILD) -DNORVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	@cmake -S . -B $(TEST_BUILD) -DNORVALE_SANITIZE=ON -DNORVALE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 	  $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen \

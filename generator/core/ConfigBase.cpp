@@ -225,26 +225,45 @@ bool TCreatedFolders::Create(const std::string& Folder)
     // Folders are made from the deepest up until one is made or exists
     // (usually the first try makes the project folder, with no look first),
     // then down again: the missing ones are made parents first.
+    // The folder that was refused and why are noted for the writer, which
+    // names them when the project's files cannot be written there.
     std::vector<std::string> Missing;
-    int Made = -1;
+    int Made = -1, Error = 0;
+    std::string Refused;
     for (std::string Dir = WithoutTrailingSlash(Folder); !Dir.empty();) {
         Made = ::mkdir(Dir.c_str(), 0777);
+        Error = Made == 0 ? 0 : errno;
         if (Made == 0)
             m_Folders.push_back(Dir);  // made here, so this object may remove it
-        if (Made == 0 || errno != ENOENT)
+        if (Made == 0 || Error != ENOENT) {
+            Refused = Dir;
             break;
+        }
         Missing.push_back(Dir);
         const size_t Slash = Dir.find_last_of('/');
         if (Slash == std::string::npos || Slash == 0)
             break;
         Dir = WithoutTrailingSlash(Dir.substr(0, Slash));
     }
-    for (auto Dir = Missing.rbegin(); Dir != Missing.rend() && (Made == 0 || errno == EEXIST); ++Dir) {
+    for (auto Dir = Missing.rbegin(); Dir != Missing.rend() && (Made == 0 || Error == EEXIST); ++Dir) {
         Made = ::mkdir(Dir->c_str(), 0777);
+        Error = Made == 0 ? 0 : errno;
+        Refused = *Dir;
         if (Made == 0)
             m_Folders.push_back(*Dir);
     }
-    return Made == 0 || DirectoryExists(Folder);
+    if (Made == 0 || DirectoryExists(Folder)) {
+        NoteFolderNotMade(Folder, 0);
+        return true;
+    }
+    if (Refused.empty())
+        Refused = WithoutTrailingSlash(Folder);
+    // A file where a folder should be is named itself, not the folder below it.
+    std::string Blocked;
+    if (Error == ENOTDIR && WhyFolderCannotBeMade(Refused, Blocked) == ENOTDIR)
+        Refused = Blocked;
+    NoteFolderNotMade(Refused, Error != 0 ? Error : ENOENT);
+    return false;
 }
 
 void TCreatedFolders::RemoveEmpty()

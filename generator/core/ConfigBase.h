@@ -103,7 +103,8 @@ public:
     ~TCreatedFolders() { RemoveEmpty(); }
 
     // Creates Folder with every missing parent and records those it made;
-    // true when the folder exists afterwards.
+    // true when the folder exists afterwards. When it does not, the folder
+    // that was refused and why are noted for the writer (NoteFolderNotMade).
     bool Create(const std::string& Folder);
     void RemoveEmpty();
     // Takes over the folders Other recorded; Other forgets them.

@@ -16,7 +16,18 @@ namespace {
 // At most a few spare buffers are kept, one per file being composed at once.
 constexpr size_t kSpareBuffers = 4;
 thread_local std::vector<std::string> g_spareBuffers;
+
+struct FolderNotMade {
+    std::string folder;  // with its trailing '/'
+    int error = 0;
+};
+thread_local FolderNotMade g_folderNotMade;
 }  // namespace
+
+void NoteFolderNotMade(const std::string& Folder, int Error)
+{
+    g_folderNotMade = {IncludeTrailingPathDelimiter(Folder), Error};
+}
 
 std::string TakeTextBuffer()
 {
@@ -97,12 +108,21 @@ void WriteFileText(const std::string& FileName, const std::string& Text)
             break;
     }
     int error = fd < 0 ? errno : 0;
-    if (fd < 0 && (error == ENOENT || error == ENOTDIR)) {
-        // The folder is missing: making it failed (the project folder is
-        // made when the project file is chosen), and its reason is the one
-        // to show, not the file's "No such file or directory".
+    if (fd < 0) {
+        // The project folder is made when the project file is chosen: when
+        // that failed, its reason is the one to show, not the file's "No such
+        // file or directory".
+        const FolderNotMade& noted = g_folderNotMade;
         std::string blocked;
-        if (const int why = WhyFolderCannotBeMade(ExtractFilePath(FileName), blocked))
+        int why = 0;
+        const std::string folder = ExtractFilePath(FileName);
+        if (noted.error != 0 && folder.starts_with(noted.folder) && !DirectoryExists(folder)) {
+            blocked = noted.folder.substr(0, noted.folder.size() - 1);
+            why = noted.error;
+        } else if (error == ENOENT || error == ENOTDIR) {
+            why = WhyFolderCannotBeMade(folder, blocked);
+        }
+        if (why != 0)
             throw EFileError(Format("Cannot create folder \"%s\". %s", blocked.c_str(), std::strerror(why)));
     }
     if (fd < 0)

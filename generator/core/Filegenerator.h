@@ -46,9 +46,17 @@ void ReturnTextBuffer(std::string&& Buffer);
 // false with errno set when the system refuses.
 bool WriteBytes(int Fd, const void* Data, size_t Size);
 
+// A folder that could not be made and the error that refused it (an errno
+// value), kept for this thread until another is noted: a file that then
+// cannot be created in it, or below it, is reported as that folder's fault.
+// An Error of 0 forgets the last one.
+void NoteFolderNotMade(const std::string& Folder, int Error);
+
 // Creates (or replaces) FileName with Text: written to a new file in the
 // same folder, which is then renamed to FileName. Throws EFileError, whose
 // message names the file and the reason, when the file cannot be created or
-// not every byte was written; when its folder is missing and cannot be made,
-// the message names that folder and why (WhyFolderCannotBeMade, Paths.h).
+// not every byte was written. When the file cannot be created because its
+// folder was not made, the message names that folder and why: the error
+// noted when making it failed (NoteFolderNotMade), else what stands in the
+// way of a missing folder (WhyFolderCannotBeMade, Paths.h).
 void WriteFileText(const std::string& FileName, const std::string& Text);

@@ -347,9 +347,12 @@ TEST_F(PageBase, NamesTheProjectFolderThatCannotBeMade)
         std::string blocked;           // the folder Pinwright cannot make
         int reason;
     };
+    const std::string project = dir + "CodeGenerated/PLAIN/PLAIN";
     const Case cases[] = {
         {"a file where CodeGenerated goes", true, dir + "CodeGenerated", ENOTDIR},
         {"a read-only CodeGenerated", false, dir + "CodeGenerated/PLAIN", EACCES},
+        // Nothing looked at beforehand tells this one: only making it fails.
+        {"a link to nowhere where the project folder goes", true, project, EEXIST},
     };
     auto* page = new TFormPlain(nullptr, settings);
     for (const Case& c : cases) {
@@ -358,6 +361,9 @@ TEST_F(PageBase, NamesTheProjectFolderThatCannotBeMade)
         SCOPED_TRACE(c.what);
         if (c.reason == ENOTDIR) {
             WriteFile(dir + "CodeGenerated", "x");
+        } else if (c.reason == EEXIST) {
+            ASSERT_TRUE(ForceDirectories(dir + "CodeGenerated/PLAIN"));
+            ASSERT_EQ(::symlink((dir + "nowhere").c_str(), project.c_str()), 0);
         } else {
             ASSERT_TRUE(ForceDirectories(dir + "CodeGenerated"));
             ASSERT_EQ(::chmod((dir + "CodeGenerated").c_str(), 0555), 0);
@@ -376,8 +382,11 @@ TEST_F(PageBase, NamesTheProjectFolderThatCannotBeMade)
                          }));
         ASSERT_EQ(script.Log()[1].kind, ScriptedDialogs::Shown::ExceptionDisplay);
         EXPECT_EQ(script.Log().back().type, mtError);
-        EXPECT_FALSE(DirectoryExists(dir + "CodeGenerated/PLAIN"));
+        // What Generate made is gone again (the link's folder is the test's).
+        EXPECT_FALSE(DirectoryExists(c.reason == EEXIST ? project : dir + "CodeGenerated/PLAIN"));
         ::chmod((dir + "CodeGenerated").c_str(), 0755);
+        ::unlink(project.c_str());
+        ::rmdir((dir + "CodeGenerated/PLAIN").c_str());
         ::unlink((dir + "CodeGenerated").c_str());
         ::rmdir((dir + "CodeGenerated").c_str());
     }

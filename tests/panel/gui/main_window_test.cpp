@@ -478,9 +478,11 @@ TEST_F(TapdeckTest, GaugeTextCanBeReadOnTheBarAndBesideIt)
         }
         EXPECT_EQ(percent < 100, letters[0] > 0);
         EXPECT_EQ(percent > 0, letters[1] > 0);
-        for (int part : {0, 1})
-            if (letters[part] > 0)
+        for (int part : {0, 1}) {
+            if (letters[part] > 0) {
                 EXPECT_GE(best[part], 4.5) << (part ? "on the bar" : "beside the bar");
+            }
+        }
     }
 }
 
