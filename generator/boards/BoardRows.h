@@ -34,10 +34,11 @@ struct TPlace {
 
 // What a board picture draws. Jumper: Count shunt positions of two pins
 // each, side by side along the longer edge; DipSwitch: Count levers, up when
-// On; Silk: the label alone, printed on the board.
+// On; Silk: the label alone, printed on the board; Plate: a light silkscreen
+// area under texts the page prints over the picture.
 enum class TPartKind : uint8_t {
     Fpga, Chip, Sodimm, Gpio, Hsmc, Fmc, Kobrenn, Leds, Seg7, Switches, Keys, Lcd,
-    Jack, Usb, Ethernet, Vga, Hdmi, Audio, SdCard, Ps2, Sma, Power, Osc, Fan, Jumper, DipSwitch, Silk, None,
+    Jack, Usb, Ethernet, Vga, Hdmi, Audio, SdCard, Ps2, Sma, Power, Osc, Fan, Jumper, DipSwitch, Silk, Plate, None,
 };
 
 struct TPicturePart {

@@ -209,6 +209,10 @@ const TBoardPicture& Picture()
                   {{12, 8, 18, 20}, {Power, "PWR"}},
                   {{278, 222, 6, 16}, {Chip}},
                   {{184, 240, 41, 7}, {Chip}},
+                  // The page prints "S1/S2" and "dip switch" in blue here,
+                  // on white silkscreen beside the switch.
+                  {{65, 164, 73, 20}, {Plate}},
+                  {{65, 184, 96, 22}, {Plate}},
                   {{138, 166, 22, 12}, {DipSwitch, "", 2}}},
         // A trace mark no control drives.
         .Marks = {{"ShapeKOBRENN23", {69, 145, 65, 1}}},

@@ -383,7 +383,7 @@ const TBoardPicture& Picture()
         .Parts = {{{170, 90, 84, 84}, {Fpga, "ARRIA 10 GX"}},
                   {{270, 190, 30, 16}, {Chip, "5340A"}},
                   {{306, 190, 30, 16}, {Chip, "5340B"}},
-                  {{290, 166, 30, 14}, {Chip, "PWR MON"}},
+                  {{287, 166, 36, 14}, {Chip, "PWR MON"}},
                   {{346, 200, 22, 22}, {Power}}},
     };
     return picture;

@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QFontMetrics>
+#include <QPointF>
+#include <QRectF>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -263,6 +266,11 @@ void DrawPart(QPainter& p, const Part& part)
         }
         break;
     }
+    case Plate:
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSilk);
+        p.drawRect(r);
+        break;
     case Silk:
     case None:
         break;
@@ -287,6 +295,29 @@ QRect Extent(const Part& part)
 {
     const QRect r(part.x, part.y, part.w, part.h);
     return part.kind == Fpga || part.kind == Chip ? r.adjusted(-3, -3, 3, 3) : r;
+}
+
+// The board with its parts, without labels.
+QImage DrawParts(const Board& board)
+{
+    QImage image(board.size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Board edge and solder mask.
+    p.setPen(QPen(board.mask.darker(160), 2));
+    p.setBrush(board.mask);
+    p.drawRoundedRect(board.outline, 8, 8);
+    if (!board.closeUp) {
+        // Mounting holes.
+        p.setPen(QPen(kCopper, 2));
+        p.setBrush(Qt::white);
+        for (const QRect& hole : Holes(board))
+            p.drawEllipse(hole.center(), 4, 4);
+    }
+    for (const Part& part : board.parts)
+        DrawPart(p, part);
+    return image;
 }
 
 // A text printed on the picture: a part's label or the board's name.
@@ -319,14 +350,41 @@ int Gap(const QRect& a, const QRect& b)
     return std::max(across, down);
 }
 
+// How far the point P lies from the rectangle R (0 on it), R's pixels taken
+// as unit squares.
+double Distance(const QPointF& p, const QRect& r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - (r.right() + 1)});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - (r.bottom() + 1)});
+    return std::hypot(dx, dy);
+}
+
+// Whether the span [From, From + Length) lies within [Outer, Outer +
+// OuterLength), or, where it is longer, holds all of it and is centred on it
+// to within 2 pixels.
+bool Spans(int from, int length, int outer, int outerLength)
+{
+    if (length <= outerLength)
+        return from >= outer && from + length <= outer + outerLength;
+    return from <= outer && from + length >= outer + outerLength &&
+           std::abs((2 * from + length) - (2 * outer + outerLength)) <= 4;
+}
+
+// The colours of the letters: silkscreen white on the board and dark parts,
+// near black on light ones.
+const QColor kInk(24, 24, 28);
+// Letters stand out from what lies behind them by at least this contrast.
+constexpr double kLegible = 4.5;
+
 // Where a label may be printed: on the board, a pixel clear of the pens of
 // the frames the page draws over the picture, of the other parts and of the
-// labels placed before it. A label beside its part stays off the other
-// frames; placed near, it also lies close to its part's frame and nearer to
-// it than to any other frame, so that it is read as the name of its part.
+// labels placed before it, where its letters can stand out from what lies
+// behind them. A label beside its part stays off the other frames; placed
+// near, it also reads as the name of its part.
 class LabelRoom {
 public:
-    explicit LabelRoom(const Board& board) : m_board(board.outline.adjusted(2, 2, -2, -2)), m_frames(board.frames)
+    LabelRoom(const Board& board, const QImage& bare)
+        : m_board(board.outline.adjusted(2, 2, -2, -2)), m_frames(board.frames), m_bare(bare)
     {
         for (std::size_t i = 0; i < board.parts.size(); ++i)
             if (board.parts[i].kind != Silk)
@@ -334,12 +392,16 @@ public:
         for (const QRect& hole : Holes(board))
             m_bodies.push_back({hole, -2});
         m_areas.resize(board.parts.size());
+        m_kin.resize(board.parts.size());
         for (std::size_t i = 0; i < board.parts.size(); ++i) {
             for (const Frame& frame : board.frames)
-                if (std::find(frame.parts.begin(), frame.parts.end(), int(i)) != frame.parts.end())
+                if (std::find(frame.parts.begin(), frame.parts.end(), int(i)) != frame.parts.end()) {
                     m_areas[i] = m_areas[i].united(frame.place);
+                    m_kin[i].insert(m_kin[i].end(), frame.parts.begin(), frame.parts.end());
+                }
             if (m_areas[i].isNull())
                 m_areas[i] = Extent(board.parts[i]);
+            m_kin[i].push_back(int(i));
         }
     }
 
@@ -366,11 +428,14 @@ public:
         for (const QRect& taken : m_taken)
             if (taken.adjusted(-4, 0, 4, 0).intersects(box))
                 return false;
-        return true;
+        return Ink(text, kSilk).has_value();
     }
 
-    // Whether Text beside part Own lies close to it (its frame, or the part
-    // where it has none), nearer to it than to any other frame.
+    // Whether Text beside part Own reads as its name: close to the part's
+    // frame (or the part where it has none) and nearer to it than to any
+    // other frame; its centre nearer to the part's body (the part, its
+    // frames, what lies under them) than to any other part or frame; under
+    // or over the part within its width, beside it within its height.
     bool Near(const QRect& text, int own) const
     {
         const QRect& area = m_areas[std::size_t(own)];
@@ -381,7 +446,48 @@ public:
             if (!Encloses(frame.place, area) && !area.contains(frame.place) && !OverPositions(frame, area) &&
                 Gap(text, frame.place) <= gap)
                 return false;
+        const std::vector<int>& kin = m_kin[std::size_t(own)];
+        const QPointF centre = QRectF(text).center();
+        double mine = 1e9, other = 1e9;
+        for (const auto& [body, part] : m_bodies) {
+            double& d = std::find(kin.begin(), kin.end(), part) != kin.end() ? mine : other;
+            d = std::min(d, Distance(centre, body));
+        }
+        for (const Frame& frame : m_frames)
+            if (!Encloses(frame.place, area)) {
+                const bool holds = std::find(frame.parts.begin(), frame.parts.end(), own) != frame.parts.end();
+                double& d = holds || area.contains(frame.place) || OverPositions(frame, area) ? mine : other;
+                d = std::min(d, Distance(centre, frame.place));
+            }
+        if (mine >= other)
+            return false;
+        if (centre.y() <= area.top() || centre.y() >= area.top() + area.height())
+            return Spans(text.left(), text.width(), area.left(), area.width());
+        if (centre.x() <= area.left() || centre.x() >= area.left() + area.width())
+            return Spans(text.top(), text.height(), area.top(), area.height());
         return true;
+    }
+
+    // The colour letters at Text are printed in: Preferred where it stands
+    // out from every pixel behind them (a glyph may reach a pixel past the
+    // letters' advance), else the one of silkscreen white and near black
+    // that does; none where neither does.
+    std::optional<QColor> Ink(const QRect& text, const QColor& preferred) const
+    {
+        const QRect box = text.adjusted(-1, 0, 1, 0).intersected(m_bare.rect());
+        double darkest = 1, lightest = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const double l = Luminance(m_bare.pixelColor(x, y));
+                darkest = std::min(darkest, l);
+                lightest = std::max(lightest, l);
+            }
+        for (const QColor& ink : {preferred, kSilk, kInk}) {
+            const double l = Luminance(ink);
+            if ((l + 0.05) / (lightest + 0.05) >= kLegible || (darkest + 0.05) / (l + 0.05) >= kLegible)
+                return ink;
+        }
+        return std::nullopt;
     }
 
     void Take(const QRect& text) { m_taken.push_back(text); }
@@ -399,7 +505,9 @@ private:
     QRect m_board;
     std::vector<std::pair<QRect, int>> m_bodies;
     std::vector<Frame> m_frames;
+    QImage m_bare;  // the picture without labels
     std::vector<QRect> m_areas;  // by part: the frames over it, else its extent
+    std::vector<std::vector<int>> m_kin;  // by part: itself and the parts under its frames
     std::vector<QRect> m_taken;
 };
 
@@ -456,10 +564,11 @@ QSize TextSize(const QFont& font, const QString& text)
 
 std::vector<Label> PlaceLabels(const Board& board)
 {
-    LabelRoom room(board);
+    LabelRoom room(board, DrawParts(board));
     std::vector<Label> labels;
     auto put = [&](Label label) {
         room.Take(label.place);
+        label.colour = room.Ink(label.place, label.colour).value_or(label.colour);
         labels.push_back(std::move(label));
     };
     // Markings on chips and modules first: they stay on their part where it
@@ -507,13 +616,14 @@ std::vector<Label> PlaceLabels(const Board& board)
                 continue;
             }
         }
-        // A chip too small for its marking and crowded round gets it in the
-        // smallest letters, kept one pixel (not two) from its edges, which is
-        // still clear of the pen of a frame round the chip.
-        if (!place && part.kind == Chip) {
+        // A part too small for its label and crowded round gets it on itself
+        // in the smallest letters, kept one pixel (not two) from its edges,
+        // which is still clear of the pen of a frame round the part.
+        if (!place) {
             const QFont font = SilkFont(6);
             if ((place = PlaceWithin(room, r, TextSize(font, text), i, 1))) {
-                put({text, *place, font, QColor(200, 200, 205), Qt::AlignCenter, i, true});
+                put({text, *place, font, part.kind == Chip ? QColor(200, 200, 205) : kSilk, Qt::AlignCenter, i,
+                     part.kind == Chip});
                 continue;
             }
         }
@@ -553,25 +663,14 @@ std::vector<Label> PlaceLabels(const Board& board)
     return labels;
 }
 
-QImage DrawBoard(const Board& board)
+// The board with its parts, or with their labels too.
+QImage DrawBoard(const Board& board, bool labels = true)
 {
-    QImage image(board.size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = DrawParts(board);
+    if (!labels)
+        return image;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    // Board edge and solder mask.
-    p.setPen(QPen(board.mask.darker(160), 2));
-    p.setBrush(board.mask);
-    p.drawRoundedRect(board.outline, 8, 8);
-    if (!board.closeUp) {
-        // Mounting holes.
-        p.setPen(QPen(kCopper, 2));
-        p.setBrush(Qt::white);
-        for (const QRect& hole : Holes(board))
-            p.drawEllipse(hole.center(), 4, 4);
-    }
-    for (const Part& part : board.parts)
-        DrawPart(p, part);
     for (const Label& label : PlaceLabels(board)) {
         p.setFont(label.font);
         p.setPen(label.colour);
@@ -954,8 +1053,20 @@ bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout)
     for (const QRect& hole : Holes(board))
         Layout.Parts.push_back({place(hole), {}});
     for (const Label& label : PlaceLabels(board))
-        Layout.Labels.push_back({label.text.toStdString(), place(Letters(label)), label.part, label.inside});
+        Layout.Labels.push_back({label.text.toStdString(), place(Letters(label)), label.part, label.inside,
+                                 uint32_t(label.colour.rgb() & 0xFFFFFF)});
     for (const Frame& frame : board.frames)
         Layout.Frames.push_back({place(frame.place), frame.pen, frame.kind, frame.parts});
+    return true;
+}
+
+bool DrawnPictureImages(const std::string& Resource, QImage& Drawn, QImage& Bare)
+{
+    const auto found = Boards().find(Resource);
+    if (found == Boards().end())
+        return false;
+    const Board board = found->second();
+    Drawn = DrawBoard(board);
+    Bare = DrawBoard(board, false);
     return true;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Board pictures, drawn in code and registered as picture resources.
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "generator/boards/BoardRows.h"
+
+class QImage;
 
 // The pictures of the boards described by a parts list (KELMORA_400_BITMAP,
 // ...) and the neutral pictures of the boards without one, except those a
@@ -41,6 +44,7 @@ struct TPictureLabel {
     TPlace Place;
     int Part = -1;        // the part it names (TPictureLayout::Parts); -1: the board's name
     bool Inside = false;  // printed on the part itself (a chip's marking)
+    uint32_t Colour = 0xF5F5F0;  // the letters' colour, 0xRRGGBB
 };
 
 // A frame the page draws over a picture, in picture pixels: the frame of a
@@ -69,6 +73,11 @@ bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout);
 // Tells the layout of a picture that a page draws by itself (RegisterPicture),
 // so that its texts are checked like those of the drawn pictures.
 bool RegisterPictureLayout(const std::string& Resource, std::function<TPictureLayout()> Layout);
+
+// The picture Resource registered by RegisterBoardPicture or
+// RegisterCloseUpPicture as drawn, and drawn without its labels (what lies
+// behind them); false for any other name.
+bool DrawnPictureImages(const std::string& Resource, QImage& Drawn, QImage& Bare);
 
 // The names of every picture whose layout is known, in name order.
 std::vector<std::string> DrawnPictureNames();

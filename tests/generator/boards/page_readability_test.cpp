@@ -11,7 +11,9 @@
 #include <QPixmap>
 #include <cstdlib>
 #include <QRect>
+#include <QRectF>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "generator/core/UnitMain.h"
 #include "generator/resources/pictures/BoardPictures.h"
 #include "platform/base/Format.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -46,6 +49,27 @@ std::string PartName(const TPlacedPart& part)
         return "a mounting hole";
     return Format("part %d", int(part.Part.Kind)) + (*part.Part.Label ? std::string(" \"") + part.Part.Label + "\"" : "");
 }
+
+// The contrast of letters drawn in Ink within Box against what lies behind
+// them: the pixels of Bare wherever Drawn differs from it. An anti-aliased
+// rim pixel is a blend of the ink and the background, so it only tells where
+// the letters are; the ink is measured against the background under every
+// such pixel, rims included, and the worst counts. 1 where nothing is drawn.
+double LetterContrast(const QImage& drawn, const QImage& bare, const QRect& box, const QColor& ink)
+{
+    double worst = 0;
+    const QRect area = box.intersected(drawn.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (drawn.pixel(x, y) != bare.pixel(x, y)) {
+                const double c = Contrast(ink, bare.pixelColor(x, y));
+                worst = worst == 0 ? c : std::min(worst, c);
+            }
+    return worst == 0 ? 1 : worst;
+}
+
+// Texts must stand out from what lies behind them by this contrast ratio.
+constexpr double kLegible = 4.5;
 
 class PageReadability : public GuiTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -158,6 +182,86 @@ bool Encloses(const QRect& outer, const QRect& inner) { return outer != inner &&
 // A label beside its part stands at most this far from the part's frame.
 constexpr int kBeside = 6;
 
+// How far the point P lies from the rectangle R (0 on it), R's pixels taken
+// as unit squares.
+double Distance(const QPointF& p, const QRect& r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - (r.right() + 1)});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - (r.bottom() + 1)});
+    return std::hypot(dx, dy);
+}
+
+// Whether Inner's span [from, from + length) lies within Outer's, or, where it
+// is longer, holds Outer's whole and is centred on it to within 2 pixels.
+bool Spans(int from, int length, int outerFrom, int outerLength)
+{
+    if (length <= outerLength)
+        return from >= outerFrom && from + length <= outerFrom + outerLength;
+    return from <= outerFrom && from + length >= outerFrom + outerLength &&
+           std::abs((2 * from + length) - (2 * outerFrom + outerLength)) <= 4;
+}
+
+// The labels of a picture that do not read as their own part's: the centre
+// of a part's label must lie nearer to that part's body (its extent, the
+// frames that hold it, the frames within them and a jumper's shunt frames
+// over them) than to any other drawn body (the other parts, mounting holes
+// among them, and the other frames; a frame round the part's own frame is
+// neither), and a label under or over the part lie within the part's width,
+// one beside it within its height; letters longer than the part can hold
+// reach past both of its ends, centred on it.
+std::vector<std::string> MisreadLabels(const TPictureLayout& layout)
+{
+    std::vector<std::string> faults;
+    auto owns = [](const TPictureFrame& frame, int part) {
+        return std::find(frame.Parts.begin(), frame.Parts.end(), part) != frame.Parts.end();
+    };
+    for (const TPictureLabel& label : layout.Labels) {
+        if (label.Part < 0)
+            continue;
+        const QRect text = Rect(label.Place);
+        const QPointF centre = QRectF(text).center();
+        const std::string what = "label \"" + label.Text + "\" " + Show(text);
+        std::vector<int> ownParts{label.Part};
+        QRect area = Rect(layout.Parts[std::size_t(label.Part)].Place);
+        for (const TPictureFrame& frame : layout.Frames)
+            if (owns(frame, label.Part)) {
+                area = area.united(Rect(frame.Place));
+                ownParts.insert(ownParts.end(), frame.Parts.begin(), frame.Parts.end());
+            }
+        double own = 1e9, other = 1e9;
+        std::string nearest;
+        auto body = [&](const QRect& r, bool mine, const std::string& name) {
+            const double d = Distance(centre, r);
+            if (mine)
+                own = std::min(own, d);
+            else if (d < other) {
+                other = d;
+                nearest = name + " " + Show(r);
+            }
+        };
+        for (std::size_t p = 0; p < layout.Parts.size(); ++p)
+            if (layout.Parts[p].Part.Kind != TPartKind::Silk || int(p) == label.Part)
+                body(Rect(layout.Parts[p].Place),
+                     std::find(ownParts.begin(), ownParts.end(), int(p)) != ownParts.end(), PartName(layout.Parts[p]));
+        for (const TPictureFrame& frame : layout.Frames) {
+            const QRect place = Rect(frame.Place);
+            if (Encloses(place, area))
+                continue;
+            body(place, owns(frame, label.Part) || area.contains(place) || (frame.Parts.empty() && place.intersects(area)),
+                 "the frame");
+        }
+        if (own >= other)
+            faults.push_back(what + Format(" lies %.1f pixels from its part, ", own) + Format("%.1f from ", other) + nearest);
+        const bool under = centre.y() >= area.top() + area.height(), over = centre.y() <= area.top();
+        const bool beside = !under && !over && (centre.x() <= area.left() || centre.x() >= area.left() + area.width());
+        if ((under || over) && !Spans(text.left(), text.width(), area.left(), area.width()))
+            faults.push_back(what + (under ? " stands under " : " stands over ") + Show(area) + " off its width");
+        if (beside && !Spans(text.top(), text.height(), area.top(), area.height()))
+            faults.push_back(what + " stands beside " + Show(area) + " off its height");
+    }
+    return faults;
+}
+
 // Each picture of a page matches its frames: a component's or card slot's
 // frame has the part its control names drawn under it, no other part of no
 // frame in its middle and no units of a row whose frame holds it; a part's
@@ -236,6 +340,22 @@ TEST_P(PageReadability, PictureLabelsAndPartsMatchTheirFrames)
     }
 }
 
+// Each part's label reads as the name of its own part: nearest to it, and
+// under, over or beside it rather than its neighbour.
+TEST_P(PageReadability, PictureLabelsReadAsTheirOwnPart)
+{
+    TForm* page = Open();
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < page->ComponentCount(); ++i) {
+        auto* image = dynamic_cast<TImage*>(page->Components(i));
+        TPictureLayout layout;
+        if (!image || !DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
+            continue;
+        for (const std::string& fault : MisreadLabels(layout))
+            ADD_FAILURE() << PageName(page) << ", " << image->Name() << ": " << fault;
+    }
+}
+
 // A closed combo shows its longest row, a check box and a label their
 // caption, whole or ended with an ellipsis; a label beside a card picture
 // ends before the picture.
@@ -281,6 +401,36 @@ TEST_P(PageReadability, TextsShowWholeOrElided)
     }
 }
 
+// The page's own texts over a drawn picture stand out from what lies behind
+// them (the panel drawn with and without the text).
+TEST_P(PageReadability, TextsOverPicturesStandOut)
+{
+    TForm* page = Open();
+    ASSERT_NE(page, nullptr);
+    FormMain->Show();
+    QApplication::processEvents();
+    for (int i = 0; i < page->ComponentCount(); ++i) {
+        auto* image = dynamic_cast<TImage*>(page->Components(i));
+        TPictureLayout layout;
+        if (!image || !image->Visible() || !DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
+            continue;
+        for (int j = 0; j < page->ComponentCount(); ++j) {
+            auto* label = dynamic_cast<TLabel*>(page->Components(j));
+            if (!label || !label->Visible() || label->Caption().empty() || label->Parent() != image->Parent() ||
+                !Rect(label).intersects(Rect(image)))
+                continue;
+            QWidget* panel = label->Widget()->parentWidget();
+            const QImage drawn = panel->grab().toImage();
+            label->SetVisible(false);
+            const QImage bare = panel->grab().toImage();
+            label->SetVisible(true);
+            const double contrast = LetterContrast(drawn, bare, Rect(label), ToQColor(label->Font().Color));
+            EXPECT_GE(contrast, kLegible) << PageName(page) << ", " << label->Name() << " \"" << label->Caption()
+                                          << "\" over " << image->Name() << ": contrast " << contrast << ":1";
+        }
+    }
+}
+
 // Every picture whose layout is known, the close-ups and the pictures a page
 // draws itself among them, prints its labels inside the picture and its
 // outline, off the other parts.
@@ -305,6 +455,43 @@ TEST_F(DrawnPictures, LabelsLieInsideThePicture)
                         << Show(Rect(layout.Parts[p].Place));
                 }
             }
+        }
+    }
+}
+
+// Every part's label of every picture drawn here, close-ups too, reads as its
+// own part's. (A page that draws a picture itself prints its texts where it
+// likes: a level beside a whole row of blocks names none of them alone.)
+TEST_F(DrawnPictures, LabelsReadAsTheirOwnPart)
+{
+    for (const std::string& name : DrawnPictureNames()) {
+        TPictureLayout layout;
+        QImage drawn, bare;
+        if (!DrawnPictureImages(name, drawn, bare))
+            continue;
+        ASSERT_TRUE(DrawnPictureLayout(name, layout)) << name;
+        for (const std::string& fault : MisreadLabels(layout))
+            ADD_FAILURE() << name << ": " << fault;
+    }
+}
+
+// The labels of every picture drawn here stand out from what lies behind
+// them: the part, the board or both.
+TEST_F(DrawnPictures, LabelsStandOutFromWhatLiesBehindThem)
+{
+    for (const std::string& name : DrawnPictureNames()) {
+        TPictureLayout layout;
+        QImage drawn, bare;
+        if (!DrawnPictureImages(name, drawn, bare) || !DrawnPictureLayout(name, layout))
+            continue;
+        for (const TPictureLabel& label : layout.Labels) {
+            if (label.Text.empty())
+                continue;
+            // A glyph may reach a pixel past the letters' advance.
+            const QColor ink((label.Colour >> 16) & 0xFF, (label.Colour >> 8) & 0xFF, label.Colour & 0xFF);
+            const double contrast = LetterContrast(drawn, bare, Rect(label.Place).adjusted(-1, 0, 1, 0), ink);
+            EXPECT_GE(contrast, kLegible) << name << ": label \"" << label.Text << "\" " << Show(Rect(label.Place))
+                                          << ": contrast " << contrast << ":1";
         }
     }
 }
