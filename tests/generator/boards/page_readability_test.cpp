@@ -2,9 +2,9 @@
 // the board, clear of every frame of the page and of the other parts, each by
 // its own part, whose frame shows the part its control names; no part of a
 // picture is drawn over another; its controls show their texts whole or end
-// them with an ellipsis. A page registered later is covered without touching
-// this file. The texts of every picture whose layout is known, close-ups
-// too, lie inside it.
+// them (each line of a caption of several) with an ellipsis. A page
+// registered later is covered without touching this file. The texts of every
+// picture whose layout is known, close-ups too, lie inside it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -66,26 +66,50 @@ protected:
         return page;
     }
 
-    // What the user sets that makes texts longest: every component ticked,
-    // and on each card slot the card with the longest name.
+    // What the user sets that makes texts longest: every component ticked;
+    // in each dialog the page keeps (a form among its components), the
+    // longest row of each list, confirmed with its default button; on each
+    // list of the page's own (modes, board types), then on each card slot,
+    // the longest row. Of rows as long the later one counts: a page's mode
+    // lists start with the plain mode.
     static void LongestTexts(TForm* page)
     {
         for (int i = 0; i < page->ComponentCount(); ++i)
             if (auto* box = dynamic_cast<TCheckBox*>(page->Components(i)); box && box->Enabled() && !box->Checked())
                 box->SetChecked(true);
+        auto longest = [](TComboBox* combo) {
+            if (!combo->Enabled() || combo->Items()->Count() == 0)
+                return;
+            int row = 0;
+            for (int r = 1; r < combo->Items()->Count(); ++r)
+                if (combo->Items()->Strings(r).size() >= combo->Items()->Strings(row).size())
+                    row = r;
+            combo->SetItemIndex(row);
+            combo->Click();
+        };
+        for (int i = 0; i < page->ComponentCount(); ++i) {
+            auto* dialog = dynamic_cast<TForm*>(page->Components(i));
+            if (!dialog)
+                continue;
+            for (int j = 0; j < dialog->ComponentCount(); ++j)
+                if (auto* combo = dynamic_cast<TComboBox*>(dialog->Components(j)))
+                    longest(combo);
+            for (int j = 0; j < dialog->ComponentCount(); ++j)
+                if (auto* button = dynamic_cast<TButton*>(dialog->Components(j)); button && button->Default())
+                    button->Click();
+        }
         auto* board = dynamic_cast<TBoardPage*>(page);
         if (!board)
             return;
-        for (const TCardSlot& slot : board->Slots()) {
-            if (!slot.Combo->Enabled())
-                continue;
-            int longest = 0;
-            for (int row = 0; row < slot.Combo->Items()->Count(); ++row)
-                if (slot.Combo->Items()->Strings(row).size() > slot.Combo->Items()->Strings(longest).size())
-                    longest = row;
-            slot.Combo->SetItemIndex(longest);
-            slot.Combo->Click();
-        }
+        auto isSlot = [&](const TComboBox* combo) {
+            return std::any_of(board->Slots().begin(), board->Slots().end(),
+                               [&](const TCardSlot& slot) { return slot.Combo == combo; });
+        };
+        for (int i = 0; i < page->ComponentCount(); ++i)
+            if (auto* combo = dynamic_cast<TComboBox*>(page->Components(i)); combo && !isSlot(combo))
+                longest(combo);
+        for (const TCardSlot& slot : board->Slots())
+            longest(slot.Combo);
     }
 
     std::string PageName(TForm* page) const
@@ -284,8 +308,9 @@ TEST_P(PageReadability, PictureBodiesLieApart)
 }
 
 // A closed combo shows its longest row, a check box and a label their
-// caption, whole or ended with an ellipsis; a label beside a card picture
-// ends before the picture.
+// caption, whole or ended with an ellipsis (a label each line of its caption
+// that it has no room for, such as a card's name after "GPIO 0:"); a label
+// beside a card picture ends before the picture.
 TEST_P(PageReadability, TextsShowWholeOrElided)
 {
     TForm* page = Open();
