@@ -54,6 +54,16 @@ private:
     std::vector<QPointer<QLabel>> m_labels;
 };
 
+// The lines of a caption, without the carriage returns of "\r\n".
+QStringList Lines(const QString& text)
+{
+    QStringList lines = text.split('\n');
+    for (QString& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
+
 // A label that fits itself to its text whenever its font changes (its font
 // comes from the parent once it is placed), and keeps the names of the
 // controls it names in step with its caption.
@@ -69,19 +79,34 @@ public:
             name->Update();
     }
 
+    // The caption as painted: a label of a fixed size cuts each line longer
+    // than its room after the last letter that fits and ends it with "…".
+    QString Shown() const
+    {
+        if (autoSize || wordWrap())
+            return text();
+        const int room = contentsRect().width();
+        QStringList lines = Lines(text());
+        bool cut = false;
+        for (QString& line : lines)
+            if (fontMetrics().horizontalAdvance(line) > room) {
+                line = fontMetrics().elidedText(line, Qt::ElideRight, room);
+                cut = true;
+            }
+        return cut ? lines.join('\n') : text();
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        const QRect room = contentsRect();
-        if (autoSize || wordWrap() || text().contains('\n') ||
-            fontMetrics().horizontalAdvance(text()) <= room.width()) {
+        const QString shown = Shown();
+        if (shown == text()) {
             QLabel::paintEvent(event);
             return;
         }
         QPainter painter(this);
-        style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                              isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
-                              foregroundRole());
+        style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                              palette(), isEnabled(), shown, foregroundRole());
     }
     void changeEvent(QEvent* event) override
     {
@@ -265,7 +290,21 @@ bool TLabel::TextFits(const std::string& text) const
     return m_autoSize || TextWidth(m_label, text) <= m_label->contentsRect().width();
 }
 
-bool TLabel::ElidesText() const { return !m_autoSize; }
+bool TLabel::ElidesText() const
+{
+    // Each line of the caption that the label has no room for is shown cut,
+    // ending with "…".
+    const QStringList lines = Lines(m_label->text());
+    const QStringList shown = Lines(static_cast<const LabelWidget*>(m_label)->Shown());
+    if (m_autoSize || shown.size() != lines.size())
+        return false;
+    const int room = m_label->contentsRect().width();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (m_label->fontMetrics().horizontalAdvance(lines[i]) > room &&
+            !(shown[i].endsWith(QChar(0x2026)) && m_label->fontMetrics().horizontalAdvance(shown[i]) <= room))
+            return false;
+    return true;
+}
 
 void TLabel::Fit()
 {

@@ -67,9 +67,10 @@ public:
     void SetAutoSize(bool autoSize);
     void SetAlignment(TAlignment alignment);
     // Whether Text takes no more room than the label has (an auto-sized
-    // label takes the room it needs). A label of a fixed size shows a longer
-    // one-line caption up to the last letter that fits, then "…".
+    // label takes the room it needs). A label of a fixed size shows each
+    // longer line of its caption up to the last letter that fits, then "…".
     bool TextFits(const std::string& text) const;
+    // Whether each line of the caption that has no room is shown so cut.
     bool ElidesText() const;
 
 private:

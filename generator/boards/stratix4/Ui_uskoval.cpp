@@ -54,7 +54,7 @@ const TFont kVolFont{"Arial", -8, 0, kSilk};
 // edge.
 TPictureLayout VoltageLayout()
 {
-    TPictureLayout layout{kVolWidth, kVolHeight, {0, 0, kVolWidth, kVolHeight}, {}, {}, {}};
+    TPictureLayout layout{kVolWidth, kVolHeight, {0, 0, kVolWidth, kVolHeight}, {}, {}, {}, {}};
     QImage scratch(1, 1, QImage::Format_RGB32);
     TCanvas canvas(&scratch);
     canvas.Font = kVolFont;

@@ -31,6 +31,9 @@ struct Part {
     const char* label = "";
     int count = 0;  // LEDs, digits, switches, keys, pins
     bool on = false;  // DIP switches: levers up
+    // On the board's underside or not fitted (under a dotted frame): drawn
+    // as seen through the board, an outline under the other parts.
+    bool seeThrough = false;
 };
 
 // A frame the page draws over the picture: its place, the width of its pen,
@@ -277,7 +280,15 @@ void DrawPart(QPainter& p, const Part& part)
     }
 }
 
-// The mounting holes in the corners of a board (none on a close-up).
+// What a part covers when drawn: chips with their pins, the FPGA with its rim.
+QRect Extent(const Part& part)
+{
+    const QRect r(part.x, part.y, part.w, part.h);
+    return part.kind == Fpga || part.kind == Chip ? r.adjusted(-3, -3, 3, 3) : r;
+}
+
+// The mounting holes in the corners of a board (none on a close-up), but
+// where a part sits in a corner: the board has no hole under it.
 std::vector<QRect> Holes(const Board& board)
 {
     if (board.closeUp)
@@ -285,16 +296,23 @@ std::vector<QRect> Holes(const Board& board)
     const QRect& o = board.outline;
     std::vector<QRect> holes;
     for (QPoint c : {QPoint(o.left() + 9, o.top() + 9), QPoint(o.right() - 9, o.top() + 9),
-                     QPoint(o.left() + 9, o.bottom() - 9), QPoint(o.right() - 9, o.bottom() - 9)})
-        holes.emplace_back(c.x() - 5, c.y() - 5, 11, 11);
+                     QPoint(o.left() + 9, o.bottom() - 9), QPoint(o.right() - 9, o.bottom() - 9)}) {
+        const QRect hole(c.x() - 5, c.y() - 5, 11, 11);
+        if (std::none_of(board.parts.begin(), board.parts.end(), [&](const Part& part) {
+                return part.kind != Silk && !part.seeThrough && Extent(part).intersects(hole);
+            }))
+            holes.push_back(hole);
+    }
     return holes;
 }
 
-// What a part covers when drawn: chips with their pins, the FPGA with its rim.
-QRect Extent(const Part& part)
+// A part seen through the board: its shadow, a shade lighter than the
+// solder mask, in a dashed outline.
+void DrawSeeThrough(QPainter& p, const Part& part, const QColor& mask)
 {
-    const QRect r(part.x, part.y, part.w, part.h);
-    return part.kind == Fpga || part.kind == Chip ? r.adjusted(-3, -3, 3, 3) : r;
+    p.setPen(QPen(mask.lighter(180), 1, Qt::DashLine));
+    p.setBrush(mask.lighter(125));
+    p.drawRect(part.x, part.y, part.w - 1, part.h - 1);
 }
 
 // The board with its parts, without labels.
@@ -315,8 +333,13 @@ QImage DrawParts(const Board& board)
         for (const QRect& hole : Holes(board))
             p.drawEllipse(hole.center(), 4, 4);
     }
+    // Parts seen through the board first: the others lie over them.
     for (const Part& part : board.parts)
-        DrawPart(p, part);
+        if (part.seeThrough)
+            DrawSeeThrough(p, part, board.mask);
+    for (const Part& part : board.parts)
+        if (!part.seeThrough)
+            DrawPart(p, part);
     return image;
 }
 
@@ -966,22 +989,25 @@ bool RegisterBoardPicture(const TBoardPicture& Picture, std::span<const TCompone
             return int(b.parts.size()) - 1;
         };
         // A page draws its frames with a pen of up to 4 pixels. Kind: what
-        // the frame's control names.
-        auto frame = [&](const TPlace& place, int pen, Kind kind, const TPicturePart& part) {
+        // the frame's control names. The part under a dotted frame of one
+        // pixel is on the underside or not fitted: seen through the board.
+        auto frame = [&](const TPlace& place, int pen, Kind kind, const TPicturePart& part, bool dotted = false) {
             const int drawn = add(PartUnderFrame(Picture, place), part);
+            if (drawn >= 0)
+                b.parts[std::size_t(drawn)].seeThrough = dotted && pen == 1;
             b.frames.push_back({QRect(place.Left - Picture.Left, place.Top - Picture.Top, place.Width, place.Height),
                                 pen, kind, drawn < 0 ? std::vector<int>{} : std::vector<int>{drawn}});
         };
         for (const TComponentRow& row : Components) {
             const int pen = row.DottedFrames ? 1 : 4;
             for (const TPlace& place : row.Frames)
-                frame(place, pen, row.Picture.Kind, row.Picture);
+                frame(place, pen, row.Picture.Kind, row.Picture, row.DottedFrames);
             for (const TNamedFrame& named : row.NamedFrames)
                 frame(named.Place, pen, named.Picture.Kind != None ? named.Picture.Kind : row.Picture.Kind,
-                      named.Picture);
+                      named.Picture, row.DottedFrames);
         }
         for (const TMarkRow& mark : Picture.Marks)
-            frame(mark.Place, mark.Pen, mark.Picture.Kind, mark.Picture);
+            frame(mark.Place, mark.Pen, mark.Picture.Kind, mark.Picture, true);
         for (const TSlotRow& slot : Slots)
             if (slot.Frame.Width > 0)
                 frame(slot.Frame, 4, slot.Picture.Kind, slot.Picture);
@@ -1047,9 +1073,12 @@ bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout)
         return false;
     const Board board = found->second();
     auto place = [](const QRect& r) { return TPlace{r.left(), r.top(), r.width(), r.height()}; };
-    Layout = TPictureLayout{board.size.width(), board.size.height(), place(board.outline), {}, {}, {}};
-    for (const Part& part : board.parts)
+    Layout = TPictureLayout{board.size.width(), board.size.height(), place(board.outline), {}, {}, {}, {}};
+    for (const Part& part : board.parts) {
+        if (part.seeThrough)
+            Layout.SeeThrough.push_back(int(Layout.Parts.size()));
         Layout.Parts.push_back({place(Extent(part)), {part.kind, part.label, part.count, part.on}});
+    }
     for (const QRect& hole : Holes(board))
         Layout.Parts.push_back({place(hole), {}});
     for (const Label& label : PlaceLabels(board))

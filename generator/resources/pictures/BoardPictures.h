@@ -64,6 +64,9 @@ struct TPictureLayout {
     std::vector<TPlacedPart> Parts;      // as drawn, mounting holes among them (Kind None)
     std::vector<TPictureLabel> Labels;
     std::vector<TPictureFrame> Frames;
+    // Parts drawn as seen through the board, an outline covering nothing:
+    // those under a dotted frame (on the board's underside, or not fitted).
+    std::vector<int> SeeThrough;
 };
 
 // The layout of a picture registered by RegisterBoardPicture,

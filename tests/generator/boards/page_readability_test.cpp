@@ -1,9 +1,10 @@
 // Every registered page can be read: the labels of its drawn pictures lie on
 // the board, clear of every frame of the page and of the other parts, each by
-// its own part, whose frame shows the part its control names; its controls
-// show their texts whole or end them with an ellipsis. A page registered
-// later is covered without touching this file. The texts of every picture
-// whose layout is known, close-ups too, lie inside it.
+// its own part, whose frame shows the part its control names; no part of a
+// picture is drawn over another; its controls show their texts whole or end
+// them (each line of a caption of several) with an ellipsis. A page
+// registered later is covered without touching this file. The texts of every
+// picture whose layout is known, close-ups too, lie inside it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -89,26 +90,50 @@ protected:
         return page;
     }
 
-    // What the user sets that makes texts longest: every component ticked,
-    // and on each card slot the card with the longest name.
+    // What the user sets that makes texts longest: every component ticked;
+    // in each dialog the page keeps (a form among its components), the
+    // longest row of each list, confirmed with its default button; on each
+    // list of the page's own (modes, board types), then on each card slot,
+    // the longest row. Of rows as long the later one counts: a page's mode
+    // lists start with the plain mode.
     static void LongestTexts(TForm* page)
     {
         for (int i = 0; i < page->ComponentCount(); ++i)
             if (auto* box = dynamic_cast<TCheckBox*>(page->Components(i)); box && box->Enabled() && !box->Checked())
                 box->SetChecked(true);
+        auto longest = [](TComboBox* combo) {
+            if (!combo->Enabled() || combo->Items()->Count() == 0)
+                return;
+            int row = 0;
+            for (int r = 1; r < combo->Items()->Count(); ++r)
+                if (combo->Items()->Strings(r).size() >= combo->Items()->Strings(row).size())
+                    row = r;
+            combo->SetItemIndex(row);
+            combo->Click();
+        };
+        for (int i = 0; i < page->ComponentCount(); ++i) {
+            auto* dialog = dynamic_cast<TForm*>(page->Components(i));
+            if (!dialog)
+                continue;
+            for (int j = 0; j < dialog->ComponentCount(); ++j)
+                if (auto* combo = dynamic_cast<TComboBox*>(dialog->Components(j)))
+                    longest(combo);
+            for (int j = 0; j < dialog->ComponentCount(); ++j)
+                if (auto* button = dynamic_cast<TButton*>(dialog->Components(j)); button && button->Default())
+                    button->Click();
+        }
         auto* board = dynamic_cast<TBoardPage*>(page);
         if (!board)
             return;
-        for (const TCardSlot& slot : board->Slots()) {
-            if (!slot.Combo->Enabled())
-                continue;
-            int longest = 0;
-            for (int row = 0; row < slot.Combo->Items()->Count(); ++row)
-                if (slot.Combo->Items()->Strings(row).size() > slot.Combo->Items()->Strings(longest).size())
-                    longest = row;
-            slot.Combo->SetItemIndex(longest);
-            slot.Combo->Click();
-        }
+        auto isSlot = [&](const TComboBox* combo) {
+            return std::any_of(board->Slots().begin(), board->Slots().end(),
+                               [&](const TCardSlot& slot) { return slot.Combo == combo; });
+        };
+        for (int i = 0; i < page->ComponentCount(); ++i)
+            if (auto* combo = dynamic_cast<TComboBox*>(page->Components(i)); combo && !isSlot(combo))
+                longest(combo);
+        for (const TCardSlot& slot : board->Slots())
+            longest(slot.Combo);
     }
 
     std::string PageName(TForm* page) const
@@ -356,9 +381,56 @@ TEST_P(PageReadability, PictureLabelsReadAsTheirOwnPart)
     }
 }
 
+// No part of a drawn picture is drawn over another: the extents of any two
+// parts (a chip with its pins, a mounting hole) lie apart. A silk print has
+// no body; a part seen through the board is an outline that covers nothing,
+// and is drawn so only under a dotted frame (a pen of 1), where the page
+// marks a part on the board's underside or one not fitted. The leads round
+// two chips set closer than their length may meet in the gap between them,
+// but reach neither chip's body.
+void ExpectBodiesApart(const TPictureLayout& layout, const std::string& where)
+{
+    constexpr int kLeads = 3;  // how far a chip's leads reach out of its body
+    auto body = [&](const TPlacedPart& part) {
+        const QRect extent = Rect(part.Place);
+        return part.Part.Kind == TPartKind::Chip ? extent.adjusted(kLeads, kLeads, -kLeads, -kLeads) : extent;
+    };
+    auto seeThrough = [&](std::size_t p) {
+        return std::find(layout.SeeThrough.begin(), layout.SeeThrough.end(), int(p)) != layout.SeeThrough.end();
+    };
+    for (int p : layout.SeeThrough)
+        EXPECT_TRUE(std::any_of(layout.Frames.begin(), layout.Frames.end(), [&](const TPictureFrame& frame) {
+            return frame.Pen == 1 && std::find(frame.Parts.begin(), frame.Parts.end(), p) != frame.Parts.end();
+        })) << where << PartName(layout.Parts[std::size_t(p)]) << " is seen through the board under no dotted frame";
+    for (std::size_t a = 0; a < layout.Parts.size(); ++a)
+        for (std::size_t b = a + 1; b < layout.Parts.size(); ++b) {
+            const TPlacedPart& one = layout.Parts[a];
+            const TPlacedPart& other = layout.Parts[b];
+            if (one.Part.Kind == TPartKind::Silk || other.Part.Kind == TPartKind::Silk || seeThrough(a) ||
+                seeThrough(b))
+                continue;
+            EXPECT_FALSE(body(one).intersects(Rect(other.Place)) || body(other).intersects(Rect(one.Place)))
+                << where << PartName(one) << " " << Show(Rect(one.Place)) << " is drawn over " << PartName(other)
+                << " " << Show(Rect(other.Place));
+        }
+}
+
+TEST_P(PageReadability, PictureBodiesLieApart)
+{
+    TForm* page = Open();
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < page->ComponentCount(); ++i) {
+        auto* image = dynamic_cast<TImage*>(page->Components(i));
+        TPictureLayout layout;
+        if (image && DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
+            ExpectBodiesApart(layout, PageName(page) + ", " + image->Name() + ": ");
+    }
+}
+
 // A closed combo shows its longest row, a check box and a label their
-// caption, whole or ended with an ellipsis; a label beside a card picture
-// ends before the picture.
+// caption, whole or ended with an ellipsis (a label each line of its caption
+// that it has no room for, such as a card's name after "GPIO 0:"); a label
+// beside a card picture ends before the picture.
 TEST_P(PageReadability, TextsShowWholeOrElided)
 {
     TForm* page = Open();
@@ -493,6 +565,17 @@ TEST_F(DrawnPictures, LabelsStandOutFromWhatLiesBehindThem)
             EXPECT_GE(contrast, kLegible) << name << ": label \"" << label.Text << "\" " << Show(Rect(label.Place))
                                           << ": contrast " << contrast << ":1";
         }
+    }
+}
+
+// Pictures that no page shows at first (close-ups among them) keep their
+// parts apart as well.
+TEST_F(DrawnPictures, BodiesLieApart)
+{
+    for (const std::string& name : DrawnPictureNames()) {
+        TPictureLayout layout;
+        ASSERT_TRUE(DrawnPictureLayout(name, layout)) << name;
+        ExpectBodiesApart(layout, name + ": ");
     }
 }
 

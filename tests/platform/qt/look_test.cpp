@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <string>
 #include <vector>
@@ -239,6 +240,35 @@ TEST_F(Look, ClosedComboEndsARowTooLongForItWithAnEllipsis)
     combo->SetItemIndex(2);
     EXPECT_TRUE(combo->TextFits(combo->Text()));
     EXPECT_EQ(combo->ShownText(), "Birrock - High Speed");
+}
+
+// A label of a fixed size ends each line of its caption that is too long
+// for it with "…" and paints just that (two lines of GPIO cards on the
+// Uskoval page); its other lines are shown whole.
+TEST_F(Look, FixedSizeLabelEndsEachLineTooLongForItWithAnEllipsis)
+{
+    TForm form(nullptr);
+    form.SetClientWidth(560);
+    form.SetClientHeight(60);
+    form.SetFont(TFont{"MS Sans Serif", -16});
+    TLabel cutLabel(&form), sameLabel(&form);
+    TLabel* cut = &cutLabel;
+    TLabel* same = &sameLabel;
+    for (TLabel* label : {cut, same}) {
+        label->SetParent(&form);
+        label->SetAutoSize(false);
+        label->SetBounds(label == cut ? 10 : 280, 10, 250, 40);
+    }
+    form.Show();
+    cut->SetCaption("GPIO 0:None\r\nGPIO 1:Quivvel2 - Multi-Touch LCD Panel");
+    EXPECT_FALSE(cut->TextFits(cut->Caption()));
+    EXPECT_TRUE(cut->ElidesText());
+    const QFontMetrics metrics = cut->Widget()->fontMetrics();
+    const QString second = metrics.elidedText("GPIO 1:Quivvel2 - Multi-Touch LCD Panel", Qt::ElideRight, 250);
+    ASSERT_TRUE(second.endsWith(QChar(0x2026))) << second.toStdString();
+    same->SetCaption("GPIO 0:None\n" + second.toStdString());
+    EXPECT_TRUE(same->TextFits(same->Caption()));
+    EXPECT_EQ(cut->Widget()->grab().toImage(), same->Widget()->grab().toImage());
 }
 
 // Labels left of their fields, from the page descriptions (label left, field
