@@ -407,8 +407,22 @@ constexpr double kLegible = 4.5;
 class LabelRoom {
 public:
     LabelRoom(const Board& board, const QImage& bare)
-        : m_board(board.outline.adjusted(2, 2, -2, -2)), m_frames(board.frames), m_bare(bare)
+        : m_board(board.outline.adjusted(2, 2, -2, -2)), m_frames(board.frames), m_bareRect(bare.rect())
     {
+        // The luminance of every pixel behind the labels, once: many places
+        // are tried for each label.
+        float linear[256];  // a grey's luminance is the linear value of its channels
+        for (int v = 0; v < 256; ++v)
+            linear[v] = float(Luminance(QColor(v, v, v)));
+        const QImage rgb = bare.convertToFormat(QImage::Format_RGB32);
+        m_luminance.resize(std::size_t(rgb.width()) * std::size_t(rgb.height()));
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            for (int x = 0; x < rgb.width(); ++x)
+                m_luminance[std::size_t(y) * std::size_t(rgb.width()) + std::size_t(x)] =
+                    0.2126f * linear[qRed(line[x])] + 0.7152f * linear[qGreen(line[x])] +
+                    0.0722f * linear[qBlue(line[x])];
+        }
         for (std::size_t i = 0; i < board.parts.size(); ++i)
             if (board.parts[i].kind != Silk)
                 m_bodies.push_back({Extent(board.parts[i]), int(i)});
@@ -497,11 +511,11 @@ public:
     // that does; none where neither does.
     std::optional<QColor> Ink(const QRect& text, const QColor& preferred) const
     {
-        const QRect box = text.adjusted(-1, 0, 1, 0).intersected(m_bare.rect());
+        const QRect box = text.adjusted(-1, 0, 1, 0).intersected(m_bareRect);
         double darkest = 1, lightest = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) {
-                const double l = Luminance(m_bare.pixelColor(x, y));
+                const double l = m_luminance[std::size_t(y) * std::size_t(m_bareRect.width()) + std::size_t(x)];
                 darkest = std::min(darkest, l);
                 lightest = std::max(lightest, l);
             }
@@ -528,7 +542,8 @@ private:
     QRect m_board;
     std::vector<std::pair<QRect, int>> m_bodies;
     std::vector<Frame> m_frames;
-    QImage m_bare;  // the picture without labels
+    QRect m_bareRect;              // the picture without labels: its size
+    std::vector<float> m_luminance;  // and the luminance of its pixels, row by row
     std::vector<QRect> m_areas;  // by part: the frames over it, else its extent
     std::vector<std::vector<int>> m_kin;  // by part: itself and the parts under its frames
     std::vector<QRect> m_taken;
@@ -585,9 +600,10 @@ QSize TextSize(const QFont& font, const QString& text)
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
-std::vector<Label> PlaceLabels(const Board& board)
+// The labels of Board, placed on Bare, the board drawn without them.
+std::vector<Label> PlaceLabels(const Board& board, const QImage& bare)
 {
-    LabelRoom room(board, DrawParts(board));
+    LabelRoom room(board, bare);
     std::vector<Label> labels;
     auto put = [&](Label label) {
         room.Take(label.place);
@@ -692,9 +708,10 @@ QImage DrawBoard(const Board& board, bool labels = true)
     QImage image = DrawParts(board);
     if (!labels)
         return image;
+    const std::vector<Label> placed = PlaceLabels(board, image);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const Label& label : PlaceLabels(board)) {
+    for (const Label& label : placed) {
         p.setFont(label.font);
         p.setPen(label.colour);
         // The letters' box is their advance: a glyph may reach a pixel past it.
@@ -1081,7 +1098,7 @@ bool DrawnPictureLayout(const std::string& Resource, TPictureLayout& Layout)
     }
     for (const QRect& hole : Holes(board))
         Layout.Parts.push_back({place(hole), {}});
-    for (const Label& label : PlaceLabels(board))
+    for (const Label& label : PlaceLabels(board, DrawParts(board)))
         Layout.Labels.push_back({label.text.toStdString(), place(Letters(label)), label.part, label.inside,
                                  uint32_t(label.colour.rgb() & 0xFFFFFF)});
     for (const Frame& frame : board.frames)
