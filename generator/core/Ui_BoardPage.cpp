@@ -824,9 +824,9 @@ void TBoardPage::ButtonLoadClick(TObject*)
         LastDir() = ExtractFilePath(OpenDialog->FileName);
         ok = LoadConfig(OpenDialog->FileName);
     }
-    // A refused file (missing, unreadable, another size or board, a Size
-    // field not the record's, a field out of range) is told on every page;
-    // the record and the controls stay as they were.
+    // A refused file (missing, unreadable, another size or board, a field
+    // out of range, a Size field not the record's where the page keeps it)
+    // is told on every page; the record and the controls stay as they were.
     if (ok)
         PageConfigToForm();
     else if (chosen || m_Settings.LoadFailureBox)

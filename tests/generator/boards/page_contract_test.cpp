@@ -319,8 +319,6 @@ TEST_P(PageContract, RecordsOfAnotherSizeOrBoardAreRefused)
         {"one byte short", record.substr(0, record.size() - 1)},
         {"one byte long", record + '\0'},
         {"another board id", otherBoard},
-        {"Size field 0", WithSizeField(record, 0)},
-        {"Size field one more", WithSizeField(record, SizeField(record) + 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,6 +330,47 @@ TEST_P(PageContract, RecordsOfAnotherSizeOrBoardAreRefused)
         for (const std::string& text : script->MessageTexts())
             EXPECT_EQ(text, "Failed to load setting");
     }
+}
+
+// A record of this board and size whose Size field is not its size: a page
+// that writes the field itself before every save and Generate shows it, saves
+// it with the right Size field and generates it; a page that builds its board
+// from the field as loaded refuses it.
+TEST_P(PageContract, ASizeFieldNotTheRecordsIsRefusedOnlyWhereTheBoardWouldReadIt)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    const std::string record = RecordNow(page);
+    const int32_t size = SizeField(record);
+    const bool refused = KeepsTheLoadedSizeField(GetParam());
+    for (const int32_t field : {int32_t(0), size + 1, -size}) {
+        SCOPED_TRACE(field);
+        page->ButtonDefaultSettingClick(nullptr);
+        page->EditProjectName->SetText("TYPED");
+        std::string loaded = WithSizeField(record, field);
+        PutText(loaded, 8, "SIZE_FIELD");
+        WriteFile(dir + "sized.cfg", loaded);
+        script->Clear();
+        LoadSetting(page, dir + "sized.cfg");
+        if (refused) {
+            EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"Failed to load setting"});
+            EXPECT_EQ(page->EditProjectName->Text(), "TYPED");
+            EXPECT_EQ(RecordDifference(RecordNow(page), record), "");
+            continue;
+        }
+        EXPECT_TRUE(script->MessageTexts().empty());
+        EXPECT_EQ(page->EditProjectName->Text(), "SIZE_FIELD");
+        script->AnswerFile(dir + "again.cfg");
+        page->ButtonSaveClick(nullptr);
+        EXPECT_EQ(ReadFile(dir + "again.cfg"), WithSizeField(loaded, size));
+    }
+    if (refused)
+        return;
+    // The last record taken builds its board without an assertion.
+    const std::string qpf = GenerateProject(page);
+    for (const auto& shown : script->Log())
+        EXPECT_NE(shown.type, mtError) << shown.text;
+    EXPECT_TRUE(FileExists(qpf));
 }
 
 // A loaded record with card ids that the connectors' lists do not offer is
@@ -423,9 +462,11 @@ TEST_P(PageContract, AnyFlagByteButZeroTicksTheBox)
 }
 
 // A default.cfg of this board and size whose Size field is not the record's
-// (the definition would assert on it at Generate) is not taken at start-up;
-// with the right Size field the same file is.
-TEST_P(PageContract, ADefaultFileWithAnotherSizeFieldGivesTheDefaults)
+// is taken at start-up as Load Setting takes it: by the pages that write the
+// field back, not by those whose Generate would read it as loaded (they start
+// from their defaults). With the right Size field every page that reads
+// default.cfg takes it.
+TEST_P(PageContract, ADefaultFileWithAnotherSizeFieldIsTakenWhereTheFieldIsWrittenBack)
 {
     TBoardPage* page = Open();
     ASSERT_NE(page, nullptr);
@@ -441,7 +482,8 @@ TEST_P(PageContract, ADefaultFileWithAnotherSizeFieldGivesTheDefaults)
         FormMain->OpenBoard(static_cast<uint8_t>(GetParam()));
         page = dynamic_cast<TBoardPage*>(FormMain->OpenPage());
         ASSERT_NE(page, nullptr);
-        if (size == SizeField(defaults) && readsDefaultFile) {
+        const bool taken = readsDefaultFile && (size == SizeField(defaults) || !KeepsTheLoadedSizeField(GetParam()));
+        if (taken) {
             EXPECT_EQ(page->EditProjectName->Text(), name);
         } else {
             EXPECT_EQ(RecordDifference(RecordNow(page), defaults), "");
