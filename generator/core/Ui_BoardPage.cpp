@@ -434,7 +434,7 @@ bool TBoardPage::RecordInRange(const uint8_t* Record)
 {
     for (const TFieldCombo& field : m_Fields) {
         const int value = ReadField(Record, field.Row);
-        if (value < 0 || value >= field.Combo->Items()->Count())
+        if (!field.Row.FlagByte && (value < 0 || value >= field.Combo->Items()->Count()))
             return false;
     }
     return PageRecordInRange(Record);
@@ -498,7 +498,8 @@ void TBoardPage::RecordToForm(const uint8_t* Record)
     for (const TFlagBinding& flag : m_Flags)
         flag.Box->SetChecked(Record[flag.Offset] != 0);
     for (const TFieldCombo& field : m_Fields) {
-        field.Combo->SetItemIndex(ReadField(Record, field.Row));
+        const int value = ReadField(Record, field.Row);
+        field.Combo->SetItemIndex(field.Row.FlagByte ? (value != 0 ? 1 : 0) : value);
         ApplyFieldVoltage(field);
     }
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
@@ -508,6 +509,8 @@ void TBoardPage::RecordToForm(const uint8_t* Record)
         const int row = ListedRow(i, RecordCard(Record, i));
         if (row >= 0)
             slot.Combo->SetItemIndex(row);
+        else if (slot.Row.UnlistedCardKeepsPrefix)
+            continue;
         slot.Prefix->SetText(slot.Combo->ItemIndex() != 0 ? ReadText(Record + slot.Row.PrefixOffset) : std::string());
     }
     if (m_Settings.LinkedGpioPair && m_Settings.LinkPairOnShow) {

@@ -333,9 +333,10 @@ protected:
     // A component check box was clicked (before the frames are refreshed).
     virtual void FlagChanged(TCheckBox* Box);
     // A loaded record is shown only when every field combo's value is one of
-    // its rows and the page's own fields pass this hook. Any card id is shown
-    // (one the slot's list does not offer leaves the combo on its row), and
-    // any flag byte (not 0 ticks the box).
+    // its rows (any value, for a field that is a flag byte) and the page's own
+    // fields pass this hook. Any card id is shown (one the slot's list does
+    // not offer leaves the combo on its row), and any flag byte (not 0 ticks
+    // the box).
     bool RecordInRange(const uint8_t* Record);
     virtual bool PageRecordInRange(const uint8_t* Record);
     // What a loaded record's Size field must hold: a page whose FormToConfig

@@ -44,11 +44,16 @@ struct PageRow {
     // A page outside the board page frame: no record, nothing to save or
     // generate (its own tests cover it).
     bool OutsideFrame = false;
+    // A loaded card that a connector's list does not offer leaves the prefix
+    // edit as it was too (elsewhere it shows the record's prefix beside the
+    // card the combo keeps).
+    bool UnlistedCardKeepsPrefix = false;
 };
 const std::map<int, PageRow> kPageRows = {
     {MAINBOARD_HESPERAK2, {.OutsideFrame = true}},
     {MAINBOARD_KRAVENAU, {.OutsideFrame = true}},
     {MAINBOARD_NEVILOT, {.KeptBoxes = {"CheckBox2", "CheckBoxProgSoc", "CheckBox6"}}},
+    {MAINBOARD_USKOVAL, {.UnlistedCardKeepsPrefix = true}},
 };
 
 const PageRow& RowOf(int id)
@@ -377,8 +382,9 @@ TEST_P(PageContract, ASizeFieldNotTheRecordsIsRefusedOnlyWhereTheBoardWouldReadI
 // shown without a box: every other field is shown, each such combo keeps the
 // card it showed (a connector whose cards follow a voltage row is offered
 // that row's cards anew, from "None"), its prefix edit shows the record's
-// prefix beside a card and stays empty beside "None", the next save stores
-// the cards shown, and Generate builds them.
+// prefix beside a card (or keeps its own, on the pages that say so) and stays
+// empty beside "None", the next save stores the cards shown, and Generate
+// builds them.
 TEST_P(PageContract, CardsTheListsDoNotOfferLeaveTheCardsShown)
 {
     TBoardPage* page = Open();
@@ -420,9 +426,10 @@ TEST_P(PageContract, CardsTheListsDoNotOfferLeaveTheCardsShown)
     page->ButtonSaveClick(nullptr);
     const std::string again = ReadFile(dir + "again.cfg");
     ASSERT_EQ(again.size(), record.size());
+    const bool keepsPrefix = RowOf(GetParam()).UnlistedCardKeepsPrefix;
     for (std::size_t i = 0; i < cardSlots.size(); ++i) {
         SCOPED_TRACE(cardSlots[i].Row.Label);
-        const std::string prefix = kept[i] ? Format("F%zu_", i) : "";
+        const std::string prefix = !kept[i] ? "" : Format(keepsPrefix ? "P%zu_" : "F%zu_", i);
         EXPECT_EQ(page->SlotCard(static_cast<int>(i)), kept[i]);
         EXPECT_EQ(cardSlots[i].Prefix->Text(), prefix);
         EXPECT_EQ(CardIn(again, cardSlots[i].Row), kept[i]);
@@ -435,7 +442,7 @@ TEST_P(PageContract, CardsTheListsDoNotOfferLeaveTheCardsShown)
     const std::string qsf = ReadFile(ChangeFileExt(qpf, ".qsf"));
     for (std::size_t i = 0; i < cardSlots.size(); ++i) {
         if (kept[i]) {
-            EXPECT_NE(qsf.find(Format(" -to F%zu_", i)), std::string::npos) << cardSlots[i].Row.Label;
+            EXPECT_NE(qsf.find(" -to " + cardSlots[i].Prefix->Text()), std::string::npos) << cardSlots[i].Row.Label;
         }
     }
 }
