@@ -503,9 +503,14 @@ void TBoardPage::RecordToForm(const uint8_t* Record)
         ApplyFieldVoltage(field);
     }
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-        // A card the list does not offer leaves the combo on its row (a slot
-        // out of use holds card 0 in the records the page writes).
+        // A slot the record's options take out of use keeps what it shows
+        // (the records the page writes hold card 0 for it), unless it keeps
+        // its card out of use too.
         const TCardSlot& slot = m_Slots[i];
+        if (!SlotInUse(Record, i) && !slot.Row.KeepsCardOutOfUse)
+            continue;
+        // A card the list does not offer leaves the combo on its row, and
+        // on some connectors the prefix edit as it was.
         const int row = ListedRow(i, RecordCard(Record, i));
         if (row >= 0)
             slot.Combo->SetItemIndex(row);

@@ -89,14 +89,18 @@ std::string RecordDifference(const std::string& a, const std::string& b)
 }
 
 // What the user sees of the page's inputs: every check box, combo box and
-// edit by name, with its enabled state.
+// edit by name, with its enabled state; of a hidden one only that it is
+// hidden (what it holds then is kept for when it shows again).
 std::map<std::string, std::string> Shown(TBoardPage* page)
 {
     std::map<std::string, std::string> shown;
     for (int i = 0; i < page->ComponentCount(); ++i) {
         TComponent* c = page->Components(i);
         std::string value;
-        if (auto* box = dynamic_cast<TCheckBox*>(c))
+        if (auto* control = dynamic_cast<TControl*>(c); control && !control->Visible() &&
+            (dynamic_cast<TCheckBox*>(c) || dynamic_cast<TComboBox*>(c) || dynamic_cast<TEdit*>(c)))
+            value = "hidden";
+        else if (auto* box = dynamic_cast<TCheckBox*>(c))
             value = box->Checked() ? "ticked" : "unticked";
         else if (auto* combo = dynamic_cast<TComboBox*>(c))
             value = Format("row %d", combo->ItemIndex());
@@ -104,7 +108,7 @@ std::map<std::string, std::string> Shown(TBoardPage* page)
             value = "\"" + edit->Text() + "\"";
         else
             continue;
-        if (!static_cast<TControl*>(c)->Enabled())
+        if (value != "hidden" && !static_cast<TControl*>(c)->Enabled())
             value += " (disabled)";
         shown[c->Name()] = value;
     }
