@@ -159,6 +159,10 @@ struct TSlotRow {
     // controls show, and a loaded record shows them, ready for when the
     // connector is in use again.
     bool KeepsCardOutOfUse = false;
+    // A loaded card the list does not offer leaves the prefix edit as it was
+    // too (otherwise it shows the record's prefix beside the card the combo
+    // keeps).
+    bool UnlistedCardKeepsPrefix = false;
 };
 
 // The cards a voltage row offers (BuildCardList's voltage class) and the I/O
@@ -179,7 +183,9 @@ constexpr int kControlDropDownCount = -1;
 
 // A combo box whose row is a record field: a byte or a 32-bit integer
 // (voltage, board type, PLL or oscillator rows). A loaded record whose field
-// is not a row of the list is refused.
+// is not a row of the list is refused, unless the field is a flag byte of a
+// two-row combo: then any value but 0 shows row 1, as a check box's flag
+// ticks its box, and the next save stores 1.
 struct TFieldRow {
     const char* Key;                  // ComboBox<Key>
     std::size_t Offset;               // the field in the record
@@ -194,6 +200,7 @@ struct TFieldRow {
     const char* Label = nullptr;
     int LabelLeft = 0, LabelTop = 0;
     bool BoldLabel = false;           // the label as a slot's bold title
+    bool FlagByte = false;            // a flag byte: row 1 for any value but 0
     // A voltage row: the card slot (by key) whose card list and card I/O
     // standard follow the field, with the voltage class and standard of each
     // row; a new row offers the slot the cards of its voltage, from "None".

@@ -140,7 +140,7 @@ void AttachSodimm(SodimmKind Kind, TMainBoard* pBoard, int ConnectorId, const ch
 }  // namespace
 
 namespace config_detail {
-bool LoadRecord(const std::string& FileName, void* Record, size_t Size, uint8_t BoardId)
+bool LoadRecord(const std::string& FileName, void* Record, size_t Size, uint8_t BoardId, TSizeField SizeField)
 {
     if (!FileExists(FileName))
         return false;
@@ -153,7 +153,7 @@ bool LoadRecord(const std::string& FileName, void* Record, size_t Size, uint8_t 
         // Read one byte more than the record to notice a file that grew.
         std::string Bytes(Size + 1, '\0');
         ok = ReadFully(fd, Bytes.data(), Size + 1) == Size && static_cast<uint8_t>(Bytes[0]) == BoardId &&
-             SizeFieldIs(Bytes, Size);
+             (SizeField == TSizeField::Ignored || SizeFieldIs(Bytes, Size));
         if (ok)
             std::memcpy(Record, Bytes.data(), Size);
     }

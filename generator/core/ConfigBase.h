@@ -35,15 +35,21 @@ template <> struct ConfigRecord<ONQUEREL_CONFIG> { static constexpr uint8_t Boar
 template <> struct ConfigRecord<FELUVRA_CONFIG> { static constexpr uint8_t BoardId = MAINBOARD_FELUVRA; };
 template <> struct ConfigRecord<TRESSOLIN_CONFIG> { static constexpr uint8_t BoardId = MAINBOARD_TRESSOLIN; };
 
+// What loading asks of a record's Size field. A page that writes the field
+// itself before every save and Generate takes any value; a page whose board
+// is built from the field as loaded (the board definitions assert it) takes
+// only the record's own size.
+enum class TSizeField { Ignored, MustBeTheRecordSize };
+
 namespace config_detail {
 // Every record begins with BoardId (one byte) and, at this offset, its Size
 // (signed 32 bits).
 constexpr size_t kSizeFieldOffset = 4;
 // Reads a whole record file: true only when the file holds exactly Size bytes,
-// its first byte is BoardId and its Size field says Size (the board
-// definitions assert both header fields, and some pages never write them
-// back). Record is written only on success.
-bool LoadRecord(const std::string& FileName, void* Record, size_t Size, uint8_t BoardId);
+// its first byte is BoardId (the board definitions assert it) and, when
+// SizeField asks, its Size field says Size. Record is written only on
+// success.
+bool LoadRecord(const std::string& FileName, void* Record, size_t Size, uint8_t BoardId, TSizeField SizeField);
 // Writes the record through a temporary file renamed over FileName; failures
 // show their error box.
 bool SaveRecord(const std::string& FileName, const void* Record, size_t Size);
@@ -154,13 +160,13 @@ public:
     uint8_t m_DaughterId[256] = {};
 
     // Reads FileName into *pConfig when it is a record of this board (right
-    // size, board id and Size field); the texts are NUL-terminated. Silent;
-    // on false the record is unchanged.
-    bool Load(T* pConfig, const std::string& FileName)
+    // size and board id, and the Size field SizeField asks for); the texts
+    // are NUL-terminated. Silent; on false the record is unchanged.
+    bool Load(T* pConfig, const std::string& FileName, TSizeField SizeField = TSizeField::Ignored)
     {
         static_assert(offsetof(T, Size) == config_detail::kSizeFieldOffset);
         T Record;
-        if (!config_detail::LoadRecord(FileName, &Record, sizeof(T), ConfigRecord<T>::BoardId))
+        if (!config_detail::LoadRecord(FileName, &Record, sizeof(T), ConfigRecord<T>::BoardId, SizeField))
             return false;
         config_detail::TerminateTexts(Record);
         *pConfig = Record;

@@ -434,7 +434,7 @@ bool TBoardPage::RecordInRange(const uint8_t* Record)
 {
     for (const TFieldCombo& field : m_Fields) {
         const int value = ReadField(Record, field.Row);
-        if (value < 0 || value >= field.Combo->Items()->Count())
+        if (!field.Row.FlagByte && (value < 0 || value >= field.Combo->Items()->Count()))
             return false;
     }
     return PageRecordInRange(Record);
@@ -498,16 +498,24 @@ void TBoardPage::RecordToForm(const uint8_t* Record)
     for (const TFlagBinding& flag : m_Flags)
         flag.Box->SetChecked(Record[flag.Offset] != 0);
     for (const TFieldCombo& field : m_Fields) {
-        field.Combo->SetItemIndex(ReadField(Record, field.Row));
+        const int value = ReadField(Record, field.Row);
+        field.Combo->SetItemIndex(field.Row.FlagByte ? (value != 0 ? 1 : 0) : value);
         ApplyFieldVoltage(field);
     }
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-        // A card the list does not offer leaves the combo on its row (a slot
-        // out of use holds card 0 in the records the page writes).
+        // A slot the record's options take out of use keeps what it shows
+        // (the records the page writes hold card 0 for it), unless it keeps
+        // its card out of use too.
         const TCardSlot& slot = m_Slots[i];
+        if (!SlotInUse(Record, i) && !slot.Row.KeepsCardOutOfUse)
+            continue;
+        // A card the list does not offer leaves the combo on its row, and
+        // on some connectors the prefix edit as it was.
         const int row = ListedRow(i, RecordCard(Record, i));
         if (row >= 0)
             slot.Combo->SetItemIndex(row);
+        else if (slot.Row.UnlistedCardKeepsPrefix)
+            continue;
         slot.Prefix->SetText(slot.Combo->ItemIndex() != 0 ? ReadText(Record + slot.Row.PrefixOffset) : std::string());
     }
     if (m_Settings.LinkedGpioPair && m_Settings.LinkPairOnShow) {
@@ -824,9 +832,9 @@ void TBoardPage::ButtonLoadClick(TObject*)
         LastDir() = ExtractFilePath(OpenDialog->FileName);
         ok = LoadConfig(OpenDialog->FileName);
     }
-    // A refused file (missing, unreadable, another size or board, a Size
-    // field not the record's, a field out of range) is told on every page;
-    // the record and the controls stay as they were.
+    // A refused file (missing, unreadable, another size or board, a field
+    // out of range, a Size field not the record's where the page keeps it)
+    // is told on every page; the record and the controls stay as they were.
     if (ok)
         PageConfigToForm();
     else if (chosen || m_Settings.LoadFailureBox)

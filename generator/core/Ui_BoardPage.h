@@ -74,6 +74,8 @@ struct TBoardPageSettings {
     bool LoadFailureBox = false;
     bool SuccessBox = true;           // the success box after Generate
     bool GenerateFromCopy = true;     // false: Generate fills and uses Config itself
+    // None: the board is built from the Size field as loaded, so a loaded
+    // record must hold its own size there (LoadedSizeField).
     TRecordHeader Header = TRecordHeader::BoardIdAndSize;
     // Card slots 0 and 1 are two 40-pin headers that can carry one 80-pin card.
     bool LinkedGpioPair = false;
@@ -331,11 +333,20 @@ protected:
     // A component check box was clicked (before the frames are refreshed).
     virtual void FlagChanged(TCheckBox* Box);
     // A loaded record is shown only when every field combo's value is one of
-    // its rows and the page's own fields pass this hook. Any card id is shown
-    // (one the slot's list does not offer leaves the combo on its row), and
-    // any flag byte (not 0 ticks the box).
+    // its rows (any value, for a field that is a flag byte) and the page's own
+    // fields pass this hook. Any card id is shown (one the slot's list does
+    // not offer leaves the combo on its row), and any flag byte (not 0 ticks
+    // the box).
     bool RecordInRange(const uint8_t* Record);
     virtual bool PageRecordInRange(const uint8_t* Record);
+    // What a loaded record's Size field must hold: a page whose FormToConfig
+    // writes no Size builds its board from the field as loaded, which the
+    // board definition asserts, so it takes only the record's own size; the
+    // other pages write the field back before every save and Generate.
+    TSizeField LoadedSizeField() const
+    {
+        return m_Settings.Header == TRecordHeader::None ? TSizeField::MustBeTheRecordSize : TSizeField::Ignored;
+    }
     // The row of a slot's list that offers Card (the first), or -1 when the
     // list does not offer it.
     int ListedRow(std::size_t Slot, int Card) const;
@@ -449,11 +460,13 @@ protected:
     virtual void AttachCards(TMainBoard* pBoard, const T& Record) { AttachSlotCards(pBoard, Bytes(&Record)); }
 
     void SetDefaultsOfConfig() override { SetDefaultConfig(&Config.Config); }
-    // A file is taken only whole: of this board and size, every field in range.
+    // A file is taken only whole: of this board and size, every field in
+    // range, and with its own size in its Size field where the page keeps
+    // that field as loaded.
     bool LoadConfig(const std::string& FileName) override
     {
         T Loaded;
-        if (!Config.Load(&Loaded, FileName) || !RecordInRange(Bytes(&Loaded)))
+        if (!Config.Load(&Loaded, FileName, LoadedSizeField()) || !RecordInRange(Bytes(&Loaded)))
             return false;
         Config.Config = Loaded;
         return true;

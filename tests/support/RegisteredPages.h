@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "generator/core/MainBoardId.h"
 #include "generator/core/UnitMain.h"
 #include "platform/base/Dialogs.h"
 
@@ -15,6 +16,14 @@ inline std::vector<int> RegisteredPageIds()
         if (IsBoardPageRegistered(static_cast<uint8_t>(id)))
             ids.push_back(id);
     return ids;
+}
+
+// The pages whose Generate builds the board from the Size field of a loaded
+// record as it was read (they never write the field themselves): only they
+// refuse a record whose Size field is not its size.
+inline bool KeepsTheLoadedSizeField(int id)
+{
+    return id == MAINBOARD_FENNORAL_X1 || id == MAINBOARD_GILVARRA || id == MAINBOARD_USKOVAL;
 }
 
 // Confirms every question (a page may ask before it generates); other boxes

@@ -359,7 +359,8 @@ TSlotRow HsmcSlot(int Port)
                  .PrefixLabelTop = top + 62, .PrefixEdit = {left + 96, top + 58, 80, 26},
                  .PrefixEditName = kEdits[Port], .Parent = "GroupBoxHsmc",
                  .ExtraCards = transceivers ? std::span<const uint8_t>(kXcvrExtraCards)
-                                             : std::span<const uint8_t>(kExtraCards)};
+                                             : std::span<const uint8_t>(kExtraCards),
+                 .UnlistedCardKeepsPrefix = true};
     if (Port == USKOVAL_HSMC_C) {
         // In use while HSMC-C is not used as the GPIO headers.
         row.InUseFlag = offsetof(R, bHsmcCAsGpio);

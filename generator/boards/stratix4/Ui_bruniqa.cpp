@@ -40,7 +40,7 @@ TFormBruniqa::~TFormBruniqa()
         FormBruniqa = nullptr;
 }
 
-void TFormBruniqa::ShowOptions()
+void TFormBruniqa::ShowOptions(const char* GpioTitle)
 {
     const bool gpio = m_GpioHeader->Checked();
     for (const char* name : {"LabelGPIO", "ComboBoxGPIO_0", "LabelPreGPIO_0", "EditGPIO_0", "ComboBoxGPIO_1",
@@ -48,25 +48,37 @@ void TFormBruniqa::ShowOptions()
         static_cast<TControl*>(FindComponent(name))->SetVisible(gpio);
     m_Slots[SLOT_KOBRENN_A].Combo->SetVisible(!gpio);
     m_Slots[SLOT_KOBRENN_A].Prefix->SetVisible(!gpio);
-    static_cast<TLabel*>(FindComponent("LabelKobrenn_A"))->SetCaption(gpio ? "GPIO-1" : "Kobrenn-A");
+    static_cast<TLabel*>(FindComponent("LabelKobrenn_A"))->SetCaption(gpio ? GpioTitle : "Kobrenn-A");
     m_Slots[SLOT_KOBRENN_B].Combo->SetEnabled(!m_Ddr2->Checked());
 }
 
+void TFormBruniqa::DropKobrennBCard()
+{
+    m_Slots[SLOT_KOBRENN_B].Combo->SetItemIndex(0);
+    m_Slots[SLOT_KOBRENN_B].Prefix->SetText("");
+}
+
+// A shown record leaves the connectors its options take out of use as they
+// were (the frame's way), but with the socket ticked Kobrenn-B shows no card.
+// After a record Kobrenn-A's title names GPIO-1's whole header; after a
+// click on the box, the header alone.
 void TFormBruniqa::ConfigToForm(BRUNIQA_CONFIG* pConfig)
 {
     TBoardPageOf::ConfigToForm(pConfig);
-    ShowOptions();
+    if (m_Ddr2->Checked())
+        DropKobrennBCard();
+    ShowOptions("GPIO-1 Header");
+    UpdateCardImages();
+    UpdateShapes();
 }
 
 void TFormBruniqa::FlagChanged(TCheckBox* Box)
 {
     // The socket takes Kobrenn-B's pins: its card is dropped, not kept.
-    if (Box == m_Ddr2 && m_Ddr2->Checked()) {
-        m_Slots[SLOT_KOBRENN_B].Combo->SetItemIndex(0);
-        m_Slots[SLOT_KOBRENN_B].Prefix->SetText("");
-    }
+    if (Box == m_Ddr2 && m_Ddr2->Checked())
+        DropKobrennBCard();
     if (Box == m_GpioHeader)
         LinkGpioCombos(m_Slots[SLOT_GPIO_0].Combo);
-    ShowOptions();
+    ShowOptions("GPIO-1");
     UpdateCardImages();
 }

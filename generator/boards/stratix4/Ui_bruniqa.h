@@ -17,8 +17,11 @@ protected:
     void FlagChanged(TCheckBox* Box) override;
 
 private:
-    // Shows the controls of the connectors the two options leave in use.
-    void ShowOptions();
+    // Shows the controls of the connectors the two options leave in use;
+    // GpioTitle is Kobrenn-A's title while the GPIO header is ticked.
+    void ShowOptions(const char* GpioTitle);
+    // Kobrenn-B without a card: "None" and an empty prefix.
+    void DropKobrennBCard();
 
     TCheckBox* m_GpioHeader = nullptr;
     TCheckBox* m_Ddr2 = nullptr;

@@ -155,9 +155,10 @@ std::vector<TFieldRow> FieldRows()
         {.Key = "Board", .Offset = offsetof(R, BoardType), .Items = {"USKOVAL_230", "USKOVAL_530"},
          .Combo = {110, 92, 150, 0}, .LabelName = "LabelBoardType", .Label = "Board Type:", .LabelLeft = 16,
          .LabelTop = 96},
-        // HSMC-C serves as HSMC (0) or as the two GPIO headers (1).
+        // HSMC-C serves as HSMC (0) or as the two GPIO headers (any other
+        // value, as a flag).
         {.Key = "HsmcGpio", .Offset = offsetof(R, bHsmcCAsGpio), .Items = {"HSMC", "GPIO"},
-         .Combo = {388, 227, 80, 0}, .Parent = "GroupBoxHsmc"},
+         .Combo = {388, 227, 80, 0}, .Parent = "GroupBoxHsmc", .FlagByte = true},
     };
     const std::vector<TFieldRow> pll = ExtPllFieldRows(offsetof(R, nExtPllRow),
                                                        {{{"PLL_HSMA", "LabelPllHsma", "HSMA_REFCLK:"},

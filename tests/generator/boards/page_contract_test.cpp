@@ -44,11 +44,16 @@ struct PageRow {
     // A page outside the board page frame: no record, nothing to save or
     // generate (its own tests cover it).
     bool OutsideFrame = false;
+    // A loaded card that a connector's list does not offer leaves the prefix
+    // edit as it was too (elsewhere it shows the record's prefix beside the
+    // card the combo keeps).
+    bool UnlistedCardKeepsPrefix = false;
 };
 const std::map<int, PageRow> kPageRows = {
     {MAINBOARD_HESPERAK2, {.OutsideFrame = true}},
     {MAINBOARD_KRAVENAU, {.OutsideFrame = true}},
     {MAINBOARD_NEVILOT, {.KeptBoxes = {"CheckBox2", "CheckBoxProgSoc", "CheckBox6"}}},
+    {MAINBOARD_USKOVAL, {.UnlistedCardKeepsPrefix = true}},
 };
 
 const PageRow& RowOf(int id)
@@ -84,14 +89,18 @@ std::string RecordDifference(const std::string& a, const std::string& b)
 }
 
 // What the user sees of the page's inputs: every check box, combo box and
-// edit by name, with its enabled state.
+// edit by name, with its enabled state; of a hidden one only that it is
+// hidden (what it holds then is kept for when it shows again).
 std::map<std::string, std::string> Shown(TBoardPage* page)
 {
     std::map<std::string, std::string> shown;
     for (int i = 0; i < page->ComponentCount(); ++i) {
         TComponent* c = page->Components(i);
         std::string value;
-        if (auto* box = dynamic_cast<TCheckBox*>(c))
+        if (auto* control = dynamic_cast<TControl*>(c); control && !control->Visible() &&
+            (dynamic_cast<TCheckBox*>(c) || dynamic_cast<TComboBox*>(c) || dynamic_cast<TEdit*>(c)))
+            value = "hidden";
+        else if (auto* box = dynamic_cast<TCheckBox*>(c))
             value = box->Checked() ? "ticked" : "unticked";
         else if (auto* combo = dynamic_cast<TComboBox*>(c))
             value = Format("row %d", combo->ItemIndex());
@@ -99,7 +108,7 @@ std::map<std::string, std::string> Shown(TBoardPage* page)
             value = "\"" + edit->Text() + "\"";
         else
             continue;
-        if (!static_cast<TControl*>(c)->Enabled())
+        if (value != "hidden" && !static_cast<TControl*>(c)->Enabled())
             value += " (disabled)";
         shown[c->Name()] = value;
     }
@@ -319,8 +328,6 @@ TEST_P(PageContract, RecordsOfAnotherSizeOrBoardAreRefused)
         {"one byte short", record.substr(0, record.size() - 1)},
         {"one byte long", record + '\0'},
         {"another board id", otherBoard},
-        {"Size field 0", WithSizeField(record, 0)},
-        {"Size field one more", WithSizeField(record, SizeField(record) + 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,12 +341,54 @@ TEST_P(PageContract, RecordsOfAnotherSizeOrBoardAreRefused)
     }
 }
 
+// A record of this board and size whose Size field is not its size: a page
+// that writes the field itself before every save and Generate shows it, saves
+// it with the right Size field and generates it; a page that builds its board
+// from the field as loaded refuses it.
+TEST_P(PageContract, ASizeFieldNotTheRecordsIsRefusedOnlyWhereTheBoardWouldReadIt)
+{
+    TBoardPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    const std::string record = RecordNow(page);
+    const int32_t size = SizeField(record);
+    const bool refused = KeepsTheLoadedSizeField(GetParam());
+    for (const int32_t field : {int32_t(0), size + 1, -size}) {
+        SCOPED_TRACE(field);
+        page->ButtonDefaultSettingClick(nullptr);
+        page->EditProjectName->SetText("TYPED");
+        std::string loaded = WithSizeField(record, field);
+        PutText(loaded, 8, "SIZE_FIELD");
+        WriteFile(dir + "sized.cfg", loaded);
+        script->Clear();
+        LoadSetting(page, dir + "sized.cfg");
+        if (refused) {
+            EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"Failed to load setting"});
+            EXPECT_EQ(page->EditProjectName->Text(), "TYPED");
+            EXPECT_EQ(RecordDifference(RecordNow(page), record), "");
+            continue;
+        }
+        EXPECT_TRUE(script->MessageTexts().empty());
+        EXPECT_EQ(page->EditProjectName->Text(), "SIZE_FIELD");
+        script->AnswerFile(dir + "again.cfg");
+        page->ButtonSaveClick(nullptr);
+        EXPECT_EQ(ReadFile(dir + "again.cfg"), WithSizeField(loaded, size));
+    }
+    if (refused)
+        return;
+    // The last record taken builds its board without an assertion.
+    const std::string qpf = GenerateProject(page);
+    for (const auto& shown : script->Log())
+        EXPECT_NE(shown.type, mtError) << shown.text;
+    EXPECT_TRUE(FileExists(qpf));
+}
+
 // A loaded record with card ids that the connectors' lists do not offer is
 // shown without a box: every other field is shown, each such combo keeps the
 // card it showed (a connector whose cards follow a voltage row is offered
 // that row's cards anew, from "None"), its prefix edit shows the record's
-// prefix beside a card and stays empty beside "None", the next save stores
-// the cards shown, and Generate builds them.
+// prefix beside a card (or keeps its own, on the pages that say so) and stays
+// empty beside "None", the next save stores the cards shown, and Generate
+// builds them.
 TEST_P(PageContract, CardsTheListsDoNotOfferLeaveTheCardsShown)
 {
     TBoardPage* page = Open();
@@ -381,9 +430,10 @@ TEST_P(PageContract, CardsTheListsDoNotOfferLeaveTheCardsShown)
     page->ButtonSaveClick(nullptr);
     const std::string again = ReadFile(dir + "again.cfg");
     ASSERT_EQ(again.size(), record.size());
+    const bool keepsPrefix = RowOf(GetParam()).UnlistedCardKeepsPrefix;
     for (std::size_t i = 0; i < cardSlots.size(); ++i) {
         SCOPED_TRACE(cardSlots[i].Row.Label);
-        const std::string prefix = kept[i] ? Format("F%zu_", i) : "";
+        const std::string prefix = !kept[i] ? "" : Format(keepsPrefix ? "P%zu_" : "F%zu_", i);
         EXPECT_EQ(page->SlotCard(static_cast<int>(i)), kept[i]);
         EXPECT_EQ(cardSlots[i].Prefix->Text(), prefix);
         EXPECT_EQ(CardIn(again, cardSlots[i].Row), kept[i]);
@@ -396,7 +446,7 @@ TEST_P(PageContract, CardsTheListsDoNotOfferLeaveTheCardsShown)
     const std::string qsf = ReadFile(ChangeFileExt(qpf, ".qsf"));
     for (std::size_t i = 0; i < cardSlots.size(); ++i) {
         if (kept[i]) {
-            EXPECT_NE(qsf.find(Format(" -to F%zu_", i)), std::string::npos) << cardSlots[i].Row.Label;
+            EXPECT_NE(qsf.find(" -to " + cardSlots[i].Prefix->Text()), std::string::npos) << cardSlots[i].Row.Label;
         }
     }
 }
@@ -423,9 +473,11 @@ TEST_P(PageContract, AnyFlagByteButZeroTicksTheBox)
 }
 
 // A default.cfg of this board and size whose Size field is not the record's
-// (the definition would assert on it at Generate) is not taken at start-up;
-// with the right Size field the same file is.
-TEST_P(PageContract, ADefaultFileWithAnotherSizeFieldGivesTheDefaults)
+// is taken at start-up as Load Setting takes it: by the pages that write the
+// field back, not by those whose Generate would read it as loaded (they start
+// from their defaults). With the right Size field every page that reads
+// default.cfg takes it.
+TEST_P(PageContract, ADefaultFileWithAnotherSizeFieldIsTakenWhereTheFieldIsWrittenBack)
 {
     TBoardPage* page = Open();
     ASSERT_NE(page, nullptr);
@@ -441,7 +493,8 @@ TEST_P(PageContract, ADefaultFileWithAnotherSizeFieldGivesTheDefaults)
         FormMain->OpenBoard(static_cast<uint8_t>(GetParam()));
         page = dynamic_cast<TBoardPage*>(FormMain->OpenPage());
         ASSERT_NE(page, nullptr);
-        if (size == SizeField(defaults) && readsDefaultFile) {
+        const bool taken = readsDefaultFile && (size == SizeField(defaults) || !KeepsTheLoadedSizeField(GetParam()));
+        if (taken) {
             EXPECT_EQ(page->EditProjectName->Text(), name);
         } else {
             EXPECT_EQ(RecordDifference(RecordNow(page), defaults), "");

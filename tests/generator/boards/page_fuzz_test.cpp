@@ -4,7 +4,8 @@
 // and Generate is pressed on each record the page takes. A page may refuse a
 // record ("Failed to load setting") or refuse to generate it with a message
 // box; it must not reach an assertion or crash (the sanitizers watch the
-// rest). A page registered later is covered without touching this file.
+// rest). A record damaged in its Size field alone is refused exactly by the
+// pages whose Generate would read that field as loaded. A page registered later is covered without touching this file.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -42,6 +43,13 @@ namespace {
 // parts the page tests run in.
 constexpr int kRecordsPerPage = 2000;
 constexpr uint32_t kSeed = 20261215;
+
+// Whether Record differs from Defaults in its Size field alone.
+bool OnlyTheSizeFieldDiffers(const std::string& Record, const std::string& Defaults)
+{
+    return Record.size() == Defaults.size() && Record.compare(0, 4, Defaults, 0, 4) == 0 &&
+           Record.compare(4, 4, Defaults, 4, 4) != 0 && Record.compare(8, std::string::npos, Defaults, 8) == 0;
+}
 
 // A page's default record, as Default Setting shows it.
 std::string DefaultRecord(TBoardPage* page, const std::string& scratch)
@@ -246,7 +254,8 @@ TEST_P(PageFuzz, DamagedRecordsAreRefusedOrGenerateWithoutAnAssertion)
     if (!page)
         GTEST_SKIP() << "a page outside the frame has no record";
 
-    Mutator mutator(page, DefaultRecord(page, dir + "defaults.cfg"), kSeed + GetParam());
+    const std::string defaults = DefaultRecord(page, dir + "defaults.cfg");
+    Mutator mutator(page, defaults, kSeed + GetParam());
     const std::string cfg = dir + "fuzz.cfg";
     const std::string qpf = dir + "project/FUZZ.qpf";
     ForceDirectories(dir + "project");
@@ -265,7 +274,12 @@ TEST_P(PageFuzz, DamagedRecordsAreRefusedOrGenerateWithoutAnAssertion)
         dialogs.Clear();
         dialogs.file = cfg;
         std::string fault = Fault([&] { page->ButtonLoadClick(nullptr); });
-        if (fault.empty() && Shown("Failed to load setting"))
+        const bool refused = fault.empty() && Shown("Failed to load setting");
+        // A Size field alone keeps out only the pages whose board would read it.
+        if (fault.empty() && OnlyTheSizeFieldDiffers(record, defaults)) {
+            EXPECT_EQ(refused, KeepsTheLoadedSizeField(GetParam())) << g_trying;
+        }
+        if (refused)
             continue;
         if (fault.empty()) {
             ++accepted;

@@ -92,22 +92,11 @@ TEST(ConfigFile, ForeignOrDamagedFilesAreRefusedSilently)
     const std::string own = Bytes(SampleRecord());
     std::string foreign = own;
     foreign[0] = MAINBOARD_AMBRIVEL;  // another board whose record has the same size
-    // Size fields that are not the record's: the board definition would
-    // assert on them.
-    auto sized = [&](int32_t size) {
-        TRESSOLIN_CONFIG c = SampleRecord();
-        c.Size = size;
-        return Bytes(c);
-    };
     struct Case { const char* what; std::string bytes; } cases[] = {
         {"one byte short", own.substr(0, own.size() - 1)},
         {"one byte long", own + "x"},
         {"empty", ""},
         {"another board", foreign},
-        {"Size field 0", sized(0)},
-        {"Size field one more", sized(sizeof(TRESSOLIN_CONFIG) + 1)},
-        {"Size field of another board", sized(408)},
-        {"Size field negative", sized(-int32_t(sizeof(TRESSOLIN_CONFIG)))},
     };
     ScopedDialogScript dialogs;
     TConfigBase<TRESSOLIN_CONFIG> page;
@@ -123,6 +112,30 @@ TEST(ConfigFile, ForeignOrDamagedFilesAreRefusedSilently)
     EXPECT_FALSE(page.Load(&page.Config, tmp.Path() + "folder.cfg"));
     EXPECT_EQ(Bytes(page.Config), before);
     EXPECT_TRUE(dialogs.Log().empty());
+}
+
+// A record whose Size field is not its size is read as it is, unless the
+// caller asks for the field to be the record's size (a page whose board is
+// built from the field as read); then it is refused and the record kept.
+TEST(ConfigFile, SizeFieldIsTestedOnlyWhenAsked)
+{
+    TempFolder tmp;
+    const std::string file = tmp.Path() + "sized.cfg";
+    const int32_t own = sizeof(TRESSOLIN_CONFIG);
+    for (const int32_t size : {int32_t(0), own + 1, int32_t(408), -own, own}) {
+        SCOPED_TRACE(size);
+        TRESSOLIN_CONFIG record = SampleRecord();
+        record.Size = size;
+        WriteFile(file, Bytes(record));
+        TConfigBase<TRESSOLIN_CONFIG> page;
+        page.Config.bSdCard = 7;
+        const std::string before = Bytes(page.Config);
+        EXPECT_EQ(page.Load(&page.Config, file, TSizeField::MustBeTheRecordSize), size == own);
+        EXPECT_EQ(Bytes(page.Config), size == own ? Bytes(record) : before);
+        page.Config.bSdCard = 7;
+        EXPECT_TRUE(page.Load(&page.Config, file));
+        EXPECT_EQ(Bytes(page.Config), Bytes(record));
+    }
 }
 
 TEST(ConfigFile, LoadTerminatesEveryText)

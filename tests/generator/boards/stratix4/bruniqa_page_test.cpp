@@ -104,18 +104,66 @@ TEST_F(BruniqaPage, Ddr2DropsKobrennBsCard)
     EXPECT_EQ(kobrennB->ItemIndex(), 0);
     EXPECT_TRUE(kobrennB->Enabled());
 
-    // A loaded record with the socket ticked shows no Kobrenn-B card, also
-    // where its card id leaves the combo on its row.
-    Pick("ComboBoxKobrenn_B", DAUGHTER_DVI);
+    // A loaded record with the socket ticked shows no Kobrenn-B card, neither
+    // a card of the list nor one that would leave the combo on its row, and
+    // the next save keeps none.
+    for (const uint8_t card : {uint8_t(DAUGHTER_DVI), uint8_t(200)}) {
+        SCOPED_TRACE(int(card));
+        Tick("CheckBoxDDR2", false);
+        Pick("ComboBoxKobrenn_B", DAUGHTER_HDMI);
+        Edit("EditKobrenn_B")->SetText("SHOWN_");
+        BRUNIQA_CONFIG record = Saved();
+        record.bDDR2 = 1;
+        record.nKobrennDaughterId[1] = card;
+        std::strcpy(record.szKobrennPrefixName[1], "KB_");
+        LoadRecord(record);
+        EXPECT_TRUE(script->MessageTexts().empty());
+        EXPECT_EQ(kobrennB->ItemIndex(), 0);
+        EXPECT_EQ(Edit("EditKobrenn_B")->Text(), "");
+        EXPECT_FALSE(kobrennB->Enabled());
+        const BRUNIQA_CONFIG saved = Saved();
+        EXPECT_EQ(saved.nKobrennDaughterId[1], 0);
+        EXPECT_STREQ(saved.szKobrennPrefixName[1], "");
+    }
+}
+
+// A loaded record leaves the controls of the connectors its options take out
+// of use as they were: Kobrenn-A's while the GPIO header is ticked, the
+// headers' while it is not. Kobrenn-A's title then names GPIO-1's header.
+TEST_F(BruniqaPage, ALoadedRecordLeavesTheConnectorsOutOfUseAsTheyWere)
+{
+    TLabel* title = ControlOf<TLabel>(page, "LabelKobrenn_A");
+    Pick("ComboBoxKobrenn_A", DAUGHTER_HDMI);
+    Edit("EditKobrenn_A")->SetText("KA_");
     BRUNIQA_CONFIG record = Saved();
-    record.bDDR2 = 1;
-    record.nKobrennDaughterId[1] = 200;
-    std::strcpy(record.szKobrennPrefixName[1], "KB_");
+    record.bGpioHeader = 1;
+    record.nKobrennDaughterId[0] = DAUGHTER_DVI;
+    std::strcpy(record.szKobrennPrefixName[0], "FILE_A_");
+    record.nGpioDaughterId[GPIO_0] = DAUGHTER_FERRISK;
+    std::strcpy(record.szGpioPrefixName[GPIO_0], "G0_");
     LoadRecord(record);
     EXPECT_TRUE(script->MessageTexts().empty());
-    EXPECT_EQ(kobrennB->ItemIndex(), 0);
-    EXPECT_EQ(Edit("EditKobrenn_B")->Text(), "");
-    EXPECT_FALSE(kobrennB->Enabled());
+    EXPECT_EQ(title->Caption(), "GPIO-1 Header");
+    EXPECT_EQ(Card("ComboBoxGPIO_0"), DAUGHTER_FERRISK);
+    EXPECT_EQ(Edit("EditGPIO_0")->Text(), "G0_");
+    Tick("CheckBoxGPIO", false);
+    EXPECT_EQ(title->Caption(), "Kobrenn-A");
+    EXPECT_EQ(Card("ComboBoxKobrenn_A"), DAUGHTER_HDMI);
+    EXPECT_EQ(Edit("EditKobrenn_A")->Text(), "KA_");
+    Tick("CheckBoxGPIO", true);
+    EXPECT_EQ(title->Caption(), "GPIO-1");
+
+    // The headers unticked in the record: the headers keep what they show.
+    record.bGpioHeader = 0;
+    record.nGpioDaughterId[GPIO_0] = DAUGHTER_GPIO_DEFAULT;
+    std::strcpy(record.szGpioPrefixName[GPIO_0], "FILE_G_");
+    LoadRecord(record);
+    EXPECT_TRUE(script->MessageTexts().empty());
+    EXPECT_EQ(title->Caption(), "Kobrenn-A");
+    EXPECT_EQ(Card("ComboBoxKobrenn_A"), DAUGHTER_DVI);
+    Tick("CheckBoxGPIO", true);
+    EXPECT_EQ(Card("ComboBoxGPIO_0"), DAUGHTER_FERRISK);
+    EXPECT_EQ(Edit("EditGPIO_0")->Text(), "G0_");
 }
 
 TEST_F(BruniqaPage, EightyPinCardSpansBothHeaders)

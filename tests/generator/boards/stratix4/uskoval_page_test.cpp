@@ -292,7 +292,6 @@ TEST_F(UskovalPage, RecordsTheBoardCouldNotBuildAreRefused)
     } refused[] = {
         {"board type 2", [](USKOVAL_CONFIG& c) { c.BoardType = 2; }},
         {"PLL row 13", [](USKOVAL_CONFIG& c) { c.nExtPllRow[0] = 13; }},
-        {"HSMC-C mode 2", [](USKOVAL_CONFIG& c) { c.bHsmcCAsGpio = 2; }},
         {"80-pin card on GPIO-0 only", [](USKOVAL_CONFIG& c) { c.nGpioDaughterId[0] = DAUGHTER_BIRROCK_GPIO; }},
     };
     for (const auto& r : refused) {
@@ -316,14 +315,16 @@ TEST_F(UskovalPage, RecordsTheBoardCouldNotBuildAreRefused)
 
     // Cards the lists do not offer: a GPIO header keeps the row and prefix
     // the dialog holds for it, so the pair the dialog then holds must stay
-    // together; an HSMC port keeps the card it shows.
+    // together; an HSMC port keeps the card and the prefix it shows.
     Pick("ComboBoxHSMC_B", DAUGHTER_DVI);
+    page->Slots()[1].Prefix->SetText("B_");
     USKOVAL_CONFIG odd = gpio;
     std::strcpy(odd.szProjectName, "ODD");
     std::strcpy(odd.szGpioPrefixName[0], "NEW_");
     odd.nGpioDaughterId[0] = DAUGHTER_HSMC_DEFAULT;
     odd.nGpioDaughterId[1] = DAUGHTER_FERRISK;
     odd.nHSMCDaughterId[1] = DAUGHTER_HSMC_DEFAULT_3V3;
+    std::strcpy(odd.szHSMCPrefixName[1], "FILE_");
     LoadRecord(odd);
     EXPECT_EQ(script->MessageTexts(), (std::vector<std::string>{"Failed to load setting"}));
     EXPECT_EQ(page->EditProjectName->Text(), "USKOVAL");
@@ -335,8 +336,40 @@ TEST_F(UskovalPage, RecordsTheBoardCouldNotBuildAreRefused)
     EXPECT_EQ(dialog->GetGpio1Index(), kRowBirrock);
     EXPECT_EQ(dialog->GetGpio0Prefix(), "CAM_");
     EXPECT_EQ(Card("ComboBoxHSMC_B"), DAUGHTER_DVI);
+    EXPECT_EQ(page->Slots()[1].Prefix->Text(), "B_");
+    const USKOVAL_CONFIG saved = Saved();
+    EXPECT_EQ(saved.nHSMCDaughterId[1], DAUGHTER_DVI);
+    EXPECT_STREQ(saved.szHSMCPrefixName[1], "B_");
     Generate("ODD");
     EXPECT_NE(Qsf("ODD").find(" -to CAM_"), std::string::npos);
+    EXPECT_NE(Qsf("ODD").find(" -to B_"), std::string::npos);
+    EXPECT_EQ(Qsf("ODD").find("FILE_"), std::string::npos);
+}
+
+// HSMC-C's mode byte reads as a flag: any value but 0 shows the GPIO
+// headers, the next save stores 1 and Generate builds the headers' cards.
+TEST_F(UskovalPage, AnyHsmcCModeButZeroUsesTheGpioHeaders)
+{
+    Pick("ComboBoxHSMC_C", DAUGHTER_DVI);
+    USKOVAL_CONFIG record = Saved();
+    record.nGpioDaughterId[GPIO_0] = DAUGHTER_FERRISK;
+    std::strcpy(record.szGpioPrefixName[GPIO_0], "G0_");
+    for (const uint8_t mode : {2, 255}) {
+        SCOPED_TRACE(int(mode));
+        UseHsmcCAsGpio(false);
+        record.bHsmcCAsGpio = mode;
+        LoadRecord(record);
+        EXPECT_TRUE(script->MessageTexts().empty());
+        EXPECT_TRUE(page->IsHsmcCAsGpio());
+        EXPECT_TRUE(page->ButtonGpio->Visible());
+        EXPECT_FALSE(page->Slots()[USKOVAL_HSMC_C].Combo->Visible());
+        EXPECT_EQ(page->VoltageLevel(USKOVAL_HSMC_C), 3);
+        EXPECT_EQ(Saved().bHsmcCAsGpio, 1);
+    }
+    Generate("MODE");
+    const std::string qsf = Qsf("MODE");
+    EXPECT_NE(qsf.find(" -to G0_"), std::string::npos);
+    EXPECT_EQ(qsf.find("# HSMC-C"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- dialog
