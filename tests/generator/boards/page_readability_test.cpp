@@ -136,6 +136,23 @@ protected:
             longest(slot.Combo);
     }
 
+    // The pictures of the page drawn here, each with its layout.
+    struct DrawnPicture {
+        TImage* image;
+        TPictureLayout layout;
+    };
+    static std::vector<DrawnPicture> DrawnPicturesOf(TForm* page)
+    {
+        std::vector<DrawnPicture> pictures;
+        for (int i = 0; i < page->ComponentCount(); ++i) {
+            auto* image = dynamic_cast<TImage*>(page->Components(i));
+            TPictureLayout layout;
+            if (image && DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
+                pictures.push_back({image, std::move(layout)});
+        }
+        return pictures;
+    }
+
     std::string PageName(TForm* page) const
     {
         auto* board = dynamic_cast<TBoardPage*>(page);
@@ -151,11 +168,9 @@ TEST_P(PageReadability, PictureLabelsLieFreeOnTheBoard)
     TForm* page = Open();
     ASSERT_NE(page, nullptr);
     int pictures = 0;  // a page outside the board page frame may show none
-    for (int i = 0; i < page->ComponentCount(); ++i) {
-        auto* image = dynamic_cast<TImage*>(page->Components(i));
-        TPictureLayout layout;
-        if (!image || !DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
-            continue;
+    for (const DrawnPicture& picture : DrawnPicturesOf(page)) {
+        TImage* image = picture.image;
+        const TPictureLayout& layout = picture.layout;
         ++pictures;
         const std::string where = PageName(page) + ", " + image->Name() + ": ";
         const QRect origin(image->Left(), image->Top(), 0, 0);
@@ -296,11 +311,9 @@ TEST_P(PageReadability, PictureLabelsAndPartsMatchTheirFrames)
 {
     TForm* page = Open();
     ASSERT_NE(page, nullptr);
-    for (int i = 0; i < page->ComponentCount(); ++i) {
-        auto* image = dynamic_cast<TImage*>(page->Components(i));
-        TPictureLayout layout;
-        if (!image || !DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
-            continue;
+    for (const DrawnPicture& picture : DrawnPicturesOf(page)) {
+        TImage* image = picture.image;
+        const TPictureLayout& layout = picture.layout;
         const std::string where = PageName(page) + ", " + image->Name() + ": ";
         auto owns = [](const TPictureFrame& frame, int part) {
             return std::find(frame.Parts.begin(), frame.Parts.end(), part) != frame.Parts.end();
@@ -371,14 +384,9 @@ TEST_P(PageReadability, PictureLabelsReadAsTheirOwnPart)
 {
     TForm* page = Open();
     ASSERT_NE(page, nullptr);
-    for (int i = 0; i < page->ComponentCount(); ++i) {
-        auto* image = dynamic_cast<TImage*>(page->Components(i));
-        TPictureLayout layout;
-        if (!image || !DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
-            continue;
-        for (const std::string& fault : MisreadLabels(layout))
-            ADD_FAILURE() << PageName(page) << ", " << image->Name() << ": " << fault;
-    }
+    for (const DrawnPicture& picture : DrawnPicturesOf(page))
+        for (const std::string& fault : MisreadLabels(picture.layout))
+            ADD_FAILURE() << PageName(page) << ", " << picture.image->Name() << ": " << fault;
 }
 
 // No part of a drawn picture is drawn over another: the extents of any two
@@ -419,12 +427,8 @@ TEST_P(PageReadability, PictureBodiesLieApart)
 {
     TForm* page = Open();
     ASSERT_NE(page, nullptr);
-    for (int i = 0; i < page->ComponentCount(); ++i) {
-        auto* image = dynamic_cast<TImage*>(page->Components(i));
-        TPictureLayout layout;
-        if (image && DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
-            ExpectBodiesApart(layout, PageName(page) + ", " + image->Name() + ": ");
-    }
+    for (const DrawnPicture& picture : DrawnPicturesOf(page))
+        ExpectBodiesApart(picture.layout, PageName(page) + ", " + picture.image->Name() + ": ");
 }
 
 // A closed combo shows its longest row, a check box and a label their
@@ -481,10 +485,9 @@ TEST_P(PageReadability, TextsOverPicturesStandOut)
     ASSERT_NE(page, nullptr);
     FormMain->Show();
     QApplication::processEvents();
-    for (int i = 0; i < page->ComponentCount(); ++i) {
-        auto* image = dynamic_cast<TImage*>(page->Components(i));
-        TPictureLayout layout;
-        if (!image || !image->Visible() || !DrawnPictureLayout(image->Picture()->Bitmap()->ResourceName(), layout))
+    for (const DrawnPicture& picture : DrawnPicturesOf(page)) {
+        TImage* image = picture.image;
+        if (!image->Visible())
             continue;
         for (int j = 0; j < page->ComponentCount(); ++j) {
             auto* label = dynamic_cast<TLabel*>(page->Components(j));
