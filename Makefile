@@ -50,8 +50,8 @@ tapdeck: configure
 # A fault stops the test at once, with its stack; the font library's
 # one-time allocations are not leaks (tests/lsan.supp).
 test: deps
-	@cmake -S . -B $(TEST_BUILD) -DNORVALE_SANITIZE=ON -DNORVALE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-	  $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(TEST_BUILD) -DNORVALE_SANITIZE=ON -DNORVALE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-g1 $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \

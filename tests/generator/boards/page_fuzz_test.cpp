@@ -5,7 +5,8 @@
 // record ("Failed to load setting") or refuse to generate it with a message
 // box; it must not reach an assertion or crash (the sanitizers watch the
 // rest). A record damaged in its Size field alone is refused exactly by the
-// pages whose Generate would read that field as loaded. A page registered later is covered without touching this file.
+// pages whose Generate would read that field as loaded. A page registered
+// later is covered without touching this file.
 #include <gtest/gtest.h>
 
 #include <cstddef>

@@ -287,11 +287,12 @@ std::vector<std::string> MisreadLabels(const TPictureLayout& layout)
             const QRect place = Rect(frame.Place);
             if (Encloses(place, area))
                 continue;
-            body(place, owns(frame, label.Part) || area.contains(place) || (frame.Parts.empty() && place.intersects(area)),
-                 "the frame");
+            const bool mine =
+                owns(frame, label.Part) || area.contains(place) || (frame.Parts.empty() && place.intersects(area));
+            body(place, mine, "the frame");
         }
         if (own >= other)
-            faults.push_back(what + Format(" lies %.1f pixels from its part, ", own) + Format("%.1f from ", other) + nearest);
+            faults.push_back(what + Format(" lies %.1f pixels from its part, %.1f from ", own, other) + nearest);
         const bool under = centre.y() >= area.top() + area.height(), over = centre.y() <= area.top();
         const bool beside = !under && !over && (centre.x() <= area.left() || centre.x() >= area.left() + area.width());
         if ((under || over) && !Spans(text.left(), text.width(), area.left(), area.width()))
